@@ -61,29 +61,32 @@ void BM_DistanciaPonto(benchmark::State &state) {
 }
 BENCHMARK(BM_DistanciaPonto)->Iterations(kChamadas);
 
-void BM_Interseccao(benchmark::State &state) {
+// Calls `chamada` with a stroke and a row line, one pair per iteration.
+template <typename Chamada>
+void ParesPaloLinha(benchmark::State &state, Chamada chamada) {
     Gerador gerador;
     const auto palos = Palos(gerador);
     const auto linhas = Linhas(gerador);
-    TPonto ponto;
     std::size_t i = 0;
     for (auto _ : state) {
-        palos[i]->Interseccao(*linhas[i], ponto);
-        benchmark::DoNotOptimize(ponto.X());
+        chamada(*palos[i], *linhas[i]);
         i = (i + 1) & (kPool - 1);
     }
+}
+
+void BM_Interseccao(benchmark::State &state) {
+    TPonto ponto;
+    ParesPaloLinha(state, [&ponto](const TReta &palo, const TReta &linha) {
+        palo.Interseccao(linha, ponto);
+        benchmark::DoNotOptimize(ponto.X());
+    });
 }
 BENCHMARK(BM_Interseccao)->Iterations(kChamadas);
 
 void BM_AnguloVector(benchmark::State &state) {
-    Gerador gerador;
-    const auto palos = Palos(gerador);
-    const auto linhas = Linhas(gerador);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(palos[i]->AnguloVectorGraus(*linhas[i]));
-        i = (i + 1) & (kPool - 1);
-    }
+    ParesPaloLinha(state, [](const TReta &palo, const TReta &linha) {
+        benchmark::DoNotOptimize(palo.AnguloVectorGraus(linha));
+    });
 }
 BENCHMARK(BM_AnguloVector)->Iterations(kChamadas);
 

@@ -9,8 +9,28 @@
 #include "Domain/Model/TPalo.h"
 
 namespace {
+
 const QString kLinhaSemPalos = QStringLiteral("A linha da folha não possui palos.");
+
+using DistanciaDoHifen = double (THifen::*)(const TReta &margem) const;
+
+// The distance of one end of a line from its margin: the stroke's, replaced by
+// the marked hyphen's when that is not larger (a NaN keeps the stroke's);
+// +infinity with neither.
+double DistanciaLateral(const TPalo *palo, const THifen *hifen, DistanciaDoHifen distanciaDoHifen,
+                        const TReta &margem) {
+    double distancia = std::numeric_limits<double>::infinity();
+    if (palo != nullptr)
+        distancia = palo->DistanciaMargensLaterais(margem);
+    if (hifen != nullptr && !hifen->IsClear()) {
+        const double distanciaHifen = (hifen->*distanciaDoHifen)(margem);
+        if (distanciaHifen <= distancia)
+            distancia = distanciaHifen;
+    }
+    return distancia;
 }
+
+} // namespace
 
 TLinhaDaFolha &TLinhaDaFolha::Create(TListaLinhas &linhas) {
     auto linha = std::make_unique<TLinhaDaFolha>();
@@ -26,27 +46,13 @@ double TLinhaDaFolha::Comprimento() const {
 }
 
 double TLinhaDaFolha::DistanciaMargemEsquerda(const TReta &margemEsquerda) const {
-    double distancia = std::numeric_limits<double>::infinity();
-    if (FPaloInicial != nullptr)
-        distancia = FPaloInicial->DistanciaMargensLaterais(margemEsquerda);
-    if (FHifenEsquerda != nullptr && !FHifenEsquerda->IsClear()) {
-        const double hifen = FHifenEsquerda->DistanciaMargemEsquerda(margemEsquerda);
-        if (hifen <= distancia)
-            distancia = hifen;
-    }
-    return distancia;
+    return DistanciaLateral(FPaloInicial, FHifenEsquerda, &THifen::DistanciaMargemEsquerda,
+                            margemEsquerda);
 }
 
 double TLinhaDaFolha::DistanciaMargemDireita(const TReta &margemDireita) const {
-    double distancia = std::numeric_limits<double>::infinity();
-    if (FPaloFinal != nullptr)
-        distancia = FPaloFinal->DistanciaMargensLaterais(margemDireita);
-    if (FHifenDireita != nullptr && !FHifenDireita->IsClear()) {
-        const double hifen = FHifenDireita->DistanciaMargemDireita(margemDireita);
-        if (hifen <= distancia)
-            distancia = hifen;
-    }
-    return distancia;
+    return DistanciaLateral(FPaloFinal, FHifenDireita, &THifen::DistanciaMargemDireita,
+                            margemDireita);
 }
 
 double TLinhaDaFolha::Inclinacao(const TReta &margemEsquerda) const {

@@ -239,50 +239,38 @@ TEST(TReta, SideOfTheLineCountsALevelPointAsAboveAndRight) {
     EXPECT_TRUE(obliqua.PontoEstaAbaixo(TPonto(5, 10.1)));
 }
 
-TEST(TReta, PerpendicularRunsLeftEndFirst) {
+TEST(TReta, PerpendicularAndParallelThroughAPoint) {
+    using Construcao = void (TReta::*)(const TPonto &, TReta &) const;
+    const Construcao perpendicular = &TReta::RetaPerpendicular;
+    const Construcao paralela = &TReta::RetaParalela;
     struct Caso {
+        Construcao construcao;
         TReta reta;
         TPonto p;
         double x1, y1, x2, y2;
     };
     const Caso casos[] = {
-        {TReta(10, 0, 10, 100), TPonto(0, 5), 0, 5, 10, 5},
-        {TReta(10, 0, 10, 100), TPonto(20, 5), 10, 5, 20, 5},
-        {TReta(0, 10, 100, 10), TPonto(3, 0), 3, 0, 3, 10},  // P above: upper end first
-        {TReta(0, 10, 100, 10), TPonto(3, 20), 3, 10, 3, 20}, // P below
-        {TReta(0, 0, 10, 10), TPonto(0, 2), 0, 2, 1, 1},
-        {TReta(0, 0, 10, 10), TPonto(2, 0), 1, 1, 2, 0},
+        // From P to its foot, left end first (upper end first on a line of slope 0).
+        {perpendicular, TReta(10, 0, 10, 100), TPonto(0, 5), 0, 5, 10, 5},
+        {perpendicular, TReta(10, 0, 10, 100), TPonto(20, 5), 10, 5, 20, 5},
+        {perpendicular, TReta(0, 10, 100, 10), TPonto(3, 0), 3, 0, 3, 10},
+        {perpendicular, TReta(0, 10, 100, 10), TPonto(3, 20), 3, 10, 3, 20},
+        {perpendicular, TReta(0, 0, 10, 10), TPonto(0, 2), 0, 2, 1, 1},
+        {perpendicular, TReta(0, 0, 10, 10), TPonto(2, 0), 1, 1, 2, 0},
+        // Through P, across from the segment's two ends.
+        {paralela, TReta(10, 0, 10, 100), TPonto(30, 50), 30, 0, 30, 100},
+        {paralela, TReta(0, 10, 100, 10), TPonto(30, 50), 0, 50, 100, 50},
+        {paralela, TReta(0, 0, 10, 10), TPonto(0, 10), -5, 5, 5, 15},
     };
     for (const Caso &c : casos) {
         TReta r;
         ContadorDeAlteracoes alteracoes(r);
-        c.reta.RetaPerpendicular(c.p, r);
-        EXPECT_NEAR(c.x1, r.P1().X(), 1e-12);
-        EXPECT_NEAR(c.y1, r.P1().Y(), 1e-12);
-        EXPECT_NEAR(c.x2, r.P2().X(), 1e-12);
-        EXPECT_NEAR(c.y2, r.P2().Y(), 1e-12);
-        EXPECT_LT(0, alteracoes.Vezes);
-    }
-}
-
-TEST(TReta, ParallelThroughAPointLiesAcrossFromTheSegment) {
-    struct Caso {
-        TReta reta;
-        TPonto p;
-        double x1, y1, x2, y2;
-    };
-    const Caso casos[] = {
-        {TReta(10, 0, 10, 100), TPonto(30, 50), 30, 0, 30, 100},
-        {TReta(0, 10, 100, 10), TPonto(30, 50), 0, 50, 100, 50},
-        {TReta(0, 0, 10, 10), TPonto(0, 10), -5, 5, 5, 15},
-    };
-    for (const Caso &c : casos) {
-        TReta r;
-        c.reta.RetaParalela(c.p, r);
-        EXPECT_NEAR(c.x1, r.P1().X(), 1e-12);
-        EXPECT_NEAR(c.y1, r.P1().Y(), 1e-12);
-        EXPECT_NEAR(c.x2, r.P2().X(), 1e-12);
-        EXPECT_NEAR(c.y2, r.P2().Y(), 1e-12);
+        (c.reta.*c.construcao)(c.p, r);
+        EXPECT_NEAR(c.x1, r.P1().X(), 1e-12) << r.ToString(0).toStdString();
+        EXPECT_NEAR(c.y1, r.P1().Y(), 1e-12) << r.ToString(0).toStdString();
+        EXPECT_NEAR(c.x2, r.P2().X(), 1e-12) << r.ToString(0).toStdString();
+        EXPECT_NEAR(c.y2, r.P2().Y(), 1e-12) << r.ToString(0).toStdString();
+        EXPECT_LT(0, alteracoes.Vezes) << "the owner of the result hears of the change";
     }
 }
 
