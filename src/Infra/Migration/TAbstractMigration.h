@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "Infra/Migration/IMigration.h"
+
+class IConnection;
+
+// Applies each missing schema version in turn, each in a transaction of its
+// own that ends with the version's row in Versao. Work that cannot run inside
+// a transaction goes before (BeforeVersion) or after it (AfterVersion).
+class TAbstractMigration : public IMigration {
+public:
+    explicit TAbstractMigration(std::shared_ptr<IConnection> connection);
+
+    // Raises EDBError when the database is newer than versaoNecessaria; a
+    // failing version is rolled back and its error raised again, with the
+    // versions before it kept.
+    void Migrate(int versaoNecessaria) override;
+
+protected:
+    virtual void BeforeVersion(int versao) = 0;
+    // The version's statements, ending with SetModelVersion.
+    virtual void ApplyVersion(int versao) = 0;
+    // Runs once the version's transaction has ended, committed or not.
+    virtual void AfterVersion(int versao) = 0;
+
+    IConnection &Connection() const { return *FConnection; }
+
+private:
+    void RunVersion(int versao);
+
+    std::shared_ptr<IConnection> FConnection;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+// True when the bytes are well-formed UTF-8: no stray continuation bytes,
+// no truncated sequences, no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(QByteArrayView bytes);
+
+// The text of bytes in the Windows-1252 code page. The five bytes that code
+// page leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) give the control
+// characters of the same number, as Windows itself decodes them.
+QString DecodeWindows1252(QByteArrayView bytes);

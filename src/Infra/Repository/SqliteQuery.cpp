@@ -1,0 +1,205 @@
+#include "Infra/Repository/SqliteQuery.h"
+
+#include <sqlite3.h>
+
+#include "Infra/Repository/ESqliteError.h"
+#include "Infra/Repository/SqliteConnection.h"
+
+namespace {
+
+template <class... Ts> struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+int BindValue(sqlite3_stmt *stmt, int index, const SqliteValue &value) {
+    return std::visit(Overloaded{
+                          [&](std::monostate) { return sqlite3_bind_null(stmt, index); },
+                          [&](qint64 v) { return sqlite3_bind_int64(stmt, index, v); },
+                          [&](double v) { return sqlite3_bind_double(stmt, index, v); },
+                          [&](const QString &v) {
+                              const QByteArray text = v.toUtf8();
+                              // constData() is never null, so an empty text stays an empty text.
+                              return sqlite3_bind_text(stmt, index, text.constData(), static_cast<int>(text.size()),
+                                                       SQLITE_TRANSIENT);
+                          },
+                      },
+                      value.Value());
+}
+
+void ReadColumn(sqlite3_stmt *stmt, int column, SqliteValue &value) {
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        value.Clear();
+        break;
+    case SQLITE_INTEGER:
+        value.SetInteger(sqlite3_column_int64(stmt, column));
+        break;
+    case SQLITE_FLOAT:
+        value.SetDouble(sqlite3_column_double(stmt, column));
+        break;
+    default: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+        value.SetString(QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)));
+    }
+    }
+}
+
+} // namespace
+
+SqliteQuery::SqliteQuery(SqliteConnection &connection, const QString &sql) : FConnection(connection), FSql(sql) {
+    FConnection.Register(this);
+}
+
+SqliteQuery::~SqliteQuery() {
+    Finalize();
+    FConnection.Unregister(this);
+}
+
+void SqliteQuery::SetSql(const QString &sql) {
+    Close();
+    Finalize();
+    FParams.clear();
+    FSql = sql;
+}
+
+void SqliteQuery::SetSql(const QStringList &lines) { SetSql(lines.join(QLatin1Char('\n'))); }
+
+SqliteValue &SqliteQuery::Param(const QString &name) {
+    for (auto &[paramName, value] : FParams)
+        if (paramName.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return FParams.emplace_back(name, SqliteValue()).second;
+}
+
+int SqliteQuery::ExecSql() {
+    sqlite3_stmt *stmt = Prepared();
+    BindParams(stmt);
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        sqlite3_reset(stmt);
+        throw ESqliteError(QStringLiteral("A instrução retornou registros: %1").arg(FSql));
+    }
+    if (rc != SQLITE_DONE)
+        RaiseStepError(stmt);
+    sqlite3_reset(stmt);
+    return sqlite3_changes(FConnection.Handle());
+}
+
+void SqliteQuery::Open() {
+    Close();
+    sqlite3_stmt *stmt = Prepared();
+    BindParams(stmt);
+    const int columns = sqlite3_column_count(stmt);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::vector<SqliteValue> &row = FRows.emplace_back(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c)
+            ReadColumn(stmt, c, row[static_cast<std::size_t>(c)]);
+    }
+    if (rc != SQLITE_DONE) {
+        FRows.clear();
+        RaiseStepError(stmt);
+    }
+    // Resetting ends the read, so the query holds no lock while it is open.
+    sqlite3_reset(stmt);
+    FIsOpen = true;
+}
+
+void SqliteQuery::Close() {
+    FRows.clear();
+    FRow = 0;
+    FIsOpen = false;
+}
+
+void SqliteQuery::Next() {
+    if (!Eof())
+        ++FRow;
+}
+
+int SqliteQuery::FieldIndex(const QString &name) const {
+    for (int i = 0; i < FColumns.size(); ++i)
+        if (FColumns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+const SqliteValue &SqliteQuery::Field(int index) const {
+    if (!FIsOpen || Eof() || index < 0 || index >= FColumns.size())
+        throw ESqliteError(QStringLiteral("Campo %1 fora do resultado da consulta.").arg(index));
+    return FRows[FRow][static_cast<std::size_t>(index)];
+}
+
+const SqliteValue &SqliteQuery::FieldByName(const QString &name) const {
+    const int index = FieldIndex(name);
+    if (index < 0)
+        throw ESqliteError(QStringLiteral("Campo não encontrado: [%1]").arg(name));
+    return Field(index);
+}
+
+void SqliteQuery::Finalize() {
+    sqlite3_finalize(FStmt);
+    FStmt = nullptr;
+    FMappedParams = kUnmapped;
+}
+
+sqlite3_stmt *SqliteQuery::Prepared() {
+    if (FStmt != nullptr)
+        return FStmt;
+    sqlite3 *db = FConnection.Handle();
+    if (db == nullptr)
+        throw ESqliteError(QStringLiteral("Banco de dados não conectado."));
+    const QByteArray text = FSql.toUtf8();
+    const char *tail = nullptr;
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v3(db, text.constData(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                           &tail) != SQLITE_OK)
+        throw ESqliteError(QString::fromUtf8(sqlite3_errmsg(db)));
+    sqlite3_stmt *next = nullptr;
+    sqlite3_prepare_v2(db, tail, static_cast<int>(text.constData() + text.size() - tail), &next, nullptr);
+    if (stmt == nullptr || next != nullptr) {
+        sqlite3_finalize(next);
+        sqlite3_finalize(stmt);
+        throw ESqliteError(QStringLiteral("O texto SQL deve conter uma instrução: %1").arg(FSql));
+    }
+    FColumns.clear();
+    for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+        FColumns.append(QString::fromUtf8(sqlite3_column_name(stmt, c)));
+    FStmt = stmt;
+    return FStmt;
+}
+
+void SqliteQuery::BindParams(sqlite3_stmt *stmt) {
+    if (FMappedParams != FParams.size())
+        MapParams(stmt);
+    for (std::size_t i = 0; i < FBinding.size(); ++i)
+        if (BindValue(stmt, static_cast<int>(i) + 1, FParams[FBinding[i]].second) != SQLITE_OK)
+            throw ESqliteError(QString::fromUtf8(sqlite3_errmsg(FConnection.Handle())));
+}
+
+void SqliteQuery::MapParams(sqlite3_stmt *stmt) {
+    const int count = sqlite3_bind_parameter_count(stmt);
+    std::vector<std::size_t> binding;
+    std::vector<bool> used(FParams.size(), false);
+    for (int i = 1; i <= count; ++i) {
+        const char *rawName = sqlite3_bind_parameter_name(stmt, i);
+        const QString name = rawName != nullptr ? QString::fromUtf8(rawName + 1) : QString();
+        std::size_t found = 0;
+        while (found < FParams.size() && FParams[found].first.compare(name, Qt::CaseInsensitive) != 0)
+            ++found;
+        if (found == FParams.size())
+            throw ESqliteError(QStringLiteral("Parâmetro sem valor: [%1]").arg(name));
+        used[found] = true;
+        binding.push_back(found);
+    }
+    for (std::size_t p = 0; p < FParams.size(); ++p)
+        if (!used[p])
+            throw ESqliteError(QStringLiteral("Parâmetro não encontrado: [%1]").arg(FParams[p].first));
+    FBinding = std::move(binding);
+    FMappedParams = FParams.size();
+}
+
+void SqliteQuery::RaiseStepError(sqlite3_stmt *stmt) {
+    const QString message = QString::fromUtf8(sqlite3_errmsg(FConnection.Handle()));
+    sqlite3_reset(stmt);
+    throw ESqliteError(message);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "Infra/Repository/SqliteValue.h"
+
+struct sqlite3_stmt;
+class SqliteConnection;
+
+// One SQL statement on a connection, with named parameters (":Name", looked
+// up without regard to case) and a result that is read completely when the
+// query is opened. The statement is prepared on first use and kept prepared;
+// it survives a Close and Open of its connection. Every parameter of the
+// text must be given a value (Clear gives NULL), and every value given must
+// name a parameter of the text. The query must not outlive its connection.
+class SqliteQuery {
+public:
+    explicit SqliteQuery(SqliteConnection &connection, const QString &sql = {});
+    ~SqliteQuery();
+    SqliteQuery(const SqliteQuery &) = delete;
+    SqliteQuery &operator=(const SqliteQuery &) = delete;
+
+    const QString &Sql() const { return FSql; }
+    // A new text drops the parameter values given for the old one.
+    void SetSql(const QString &sql);
+    // The lines joined by line breaks.
+    void SetSql(const QStringList &lines);
+
+    // The value of the parameter named so; kept between executions.
+    SqliteValue &Param(const QString &name);
+
+    // Runs a statement that returns no rows; the result is the number of
+    // rows it changed. Raises ESqliteError with SQLite's message on failure.
+    int ExecSql();
+
+    // Runs the query and reads every row; the cursor stands on the first.
+    void Open();
+    void Close();
+    bool IsOpen() const { return FIsOpen; }
+    int RecordCount() const { return static_cast<int>(FRows.size()); }
+    bool Eof() const { return FRow >= FRows.size(); }
+    void Next();
+
+    // The index of the result column named so, or -1.
+    int FieldIndex(const QString &name) const;
+    // The value of a column in the current row.
+    const SqliteValue &Field(int index) const;
+    // As Field, looked up by name; a missing column raises ESqliteError.
+    const SqliteValue &FieldByName(const QString &name) const;
+
+private:
+    friend class SqliteConnection;
+    // Drops the prepared statement; the next use prepares it again.
+    void Finalize();
+    sqlite3_stmt *Prepared();
+    void BindParams(sqlite3_stmt *stmt);
+    // Matches the parameters of the text with the values given.
+    void MapParams(sqlite3_stmt *stmt);
+    [[noreturn]] void RaiseStepError(sqlite3_stmt *stmt);
+
+    SqliteConnection &FConnection;
+    QString FSql;
+    sqlite3_stmt *FStmt = nullptr;
+    std::vector<std::pair<QString, SqliteValue>> FParams;
+    static constexpr std::size_t kUnmapped = static_cast<std::size_t>(-1);
+    // For each parameter of the prepared text, the index of its value.
+    std::vector<std::size_t> FBinding;
+    std::size_t FMappedParams = kUnmapped;
+    QStringList FColumns;
+    std::vector<std::vector<SqliteValue>> FRows;
+    std::size_t FRow = 0;
+    bool FIsOpen = false;
+};

@@ -1,0 +1,89 @@
+#include "Infra/Repository/SqliteValue.h"
+
+#include <cmath>
+
+#include "Domain/Model/PlatformExceptions.h"
+
+namespace {
+
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+template <class... Ts> struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+} // namespace
+
+void SqliteValue::SetBoolean(bool value) { FValue = value ? QStringLiteral("Y") : QStringLiteral("N"); }
+
+void SqliteValue::SetDateTime(const QDateTime &value) {
+    WUMO_ASSERT(value.isValid(), QStringLiteral("Data inválida para o parâmetro."));
+    FValue = value.toLocalTime().toString(kDateTimeFormat);
+}
+
+qint64 SqliteValue::AsInteger() const {
+    return std::visit(Overloaded{
+                          [](std::monostate) -> qint64 { return 0; },
+                          [](qint64 v) { return v; },
+                          [](double v) {
+                              if (!std::isfinite(v) || std::fabs(v) >= 9.2e18)
+                                  throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido")
+                                                          .arg(v, 0, 'g', 17));
+                              return static_cast<qint64>(v);
+                          },
+                          [](const QString &v) {
+                              bool ok = false;
+                              const qint64 result = v.toLongLong(&ok);
+                              if (!ok)
+                                  throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(v));
+                              return result;
+                          },
+                      },
+                      FValue);
+}
+
+double SqliteValue::AsDouble() const {
+    return std::visit(Overloaded{
+                          [](std::monostate) { return 0.0; },
+                          [](qint64 v) { return static_cast<double>(v); },
+                          [](double v) { return v; },
+                          [](const QString &v) {
+                              bool ok = false;
+                              const double result = v.toDouble(&ok);
+                              if (!ok)
+                                  throw EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(v));
+                              return result;
+                          },
+                      },
+                      FValue);
+}
+
+QString SqliteValue::AsString() const {
+    return std::visit(Overloaded{
+                          [](std::monostate) { return QString(); },
+                          [](qint64 v) { return QString::number(v); },
+                          [](double v) { return QString::number(v, 'g', 17); },
+                          [](const QString &v) { return v; },
+                      },
+                      FValue);
+}
+
+bool SqliteValue::AsBoolean() const {
+    const QString *text = std::get_if<QString>(&FValue);
+    return text != nullptr && *text == QLatin1String("Y");
+}
+
+QDateTime SqliteValue::AsDateTime() const {
+    if (IsNull())
+        return {};
+    const QString text = AsString();
+    // The written form first, then the forms of SQLite's own date functions.
+    for (const QString &format : {kDateTimeFormat, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"),
+                                  QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm"),
+                                  QStringLiteral("yyyy-MM-dd")}) {
+        const QDateTime result = QDateTime::fromString(text, format);
+        if (result.isValid())
+            return result;
+    }
+    throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(text));
+}
