@@ -2,5 +2,7 @@
 # Copies SOURCE to DESTINATION unless DESTINATION exists: staged files that a
 # user may have changed are never overwritten.
 if(NOT EXISTS "${DESTINATION}")
+  get_filename_component(folder "${DESTINATION}" DIRECTORY)
+  file(MAKE_DIRECTORY "${folder}")
   file(COPY_FILE "${SOURCE}" "${DESTINATION}")
 endif()

@@ -7,7 +7,7 @@
 #include <QStringDecoder>
 
 #include "Domain/Model/PlatformExceptions.h"
-#include "Infra/Windows1252.h"
+#include "Domain/Model/TextEncoding.h"
 
 namespace {
 

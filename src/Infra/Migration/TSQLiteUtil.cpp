@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Domain/Model/PlatformExceptions.h"
-#include "Infra/Migration/TextEncoding.h"
+#include "Domain/Model/TextEncoding.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Infra/Migration/TextEncoding.h"
+#include "Domain/Model/TextEncoding.h"
 
 #include <array>
 
