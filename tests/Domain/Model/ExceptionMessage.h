@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ostream>
+
+#include <QString>
+
+// Runs `f` and returns the message of the exception of type E it raises;
+// a marker text when it raises nothing.
+template <typename E, typename F> QString ExceptionMessage(F &&f) {
+    try {
+        f();
+    } catch (const E &e) {
+        return e.Message();
+    }
+    return QStringLiteral("<no exception>");
+}
+
+// Readable QStrings in assertion failures.
+inline void PrintTo(const QString &text, std::ostream *os) {
+    *os << '"' << text.toStdString() << '"';
+}
