@@ -1,7 +1,5 @@
 #pragma once
 
-#include <ostream>
-
 #include <QString>
 
 // Runs `f` and returns the message of the exception of type E it raises;
@@ -13,9 +11,4 @@ template <typename E, typename F> QString ExceptionMessage(F &&f) {
         return e.Message();
     }
     return QStringLiteral("<no exception>");
-}
-
-// Readable QStrings in assertion failures.
-inline void PrintTo(const QString &text, std::ostream *os) {
-    *os << '"' << text.toStdString() << '"';
 }
