@@ -1,9 +1,17 @@
 #include <cstdio>
 
-#include "WumoVersion.h"
+#include <QCoreApplication>
 
-// Until the forms exist, the program only tells its version.
-int main() {
-    std::printf("Wumo %s\n", WUMO_VERSION);
+#include "App/Versao.h"
+#include "Infra/ProgramFolder.h"
+#include "Infra/TLog4cplusLoggerAdapter.h"
+#include "TQtPrinterList.h"
+
+// Until the forms exist, the program starts its log and tells its version.
+int main(int argc, char **argv) {
+    QCoreApplication application(argc, argv);
+    const TQtPrinterList printers;
+    const TLog4cplusLoggerAdapter logger(ProgramFolder(), printers);
+    std::printf("%s\n", qPrintable(GetProdutoVersao()));
     return 0;
 }

@@ -1,0 +1,251 @@
+#include "Domain/Service/ImageFilters.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include <opencv2/imgproc.hpp>
+
+#include "Domain/Model/Arredondar.h"
+#include "Domain/Model/PlatformExceptions.h"
+#include "Domain/Service/ImageFile.h"
+
+namespace {
+
+using Filter = WorkingImage::Filter;
+
+constexpr int kResampleDpi = 200;
+constexpr double kPageWidthInches = 8.435;
+constexpr double kPageHeightInches = 12.554419;
+constexpr int kNoiseMaxPixels = 20;
+constexpr int kAdaptiveBlockSize = 17;
+constexpr double kAdaptiveConstant = 5.0;
+
+cv::Scalar White(const cv::Mat &pixels) {
+    return pixels.channels() == 1 ? cv::Scalar(255) : cv::Scalar(255, 255, 255);
+}
+
+void Whiten(uchar *pixel, int channels) {
+    std::fill_n(pixel, channels, uchar{255});
+}
+
+// The smallest level at or below which 99.5 % of a channel's pixels lie.
+std::array<int, 3> WhiteLevels(const cv::Mat &pixels) {
+    const int channels = pixels.channels();
+    std::vector<std::array<std::int64_t, 256>> histograms(static_cast<size_t>(channels));
+    for (auto &h : histograms)
+        h.fill(0);
+    for (int r = 0; r < pixels.rows; ++r) {
+        const uchar *row = pixels.ptr<uchar>(r);
+        for (int i = 0; i < pixels.cols * channels; ++i)
+            ++histograms[static_cast<size_t>(i % channels)][row[i]];
+    }
+    const std::int64_t total = static_cast<std::int64_t>(pixels.rows) * pixels.cols;
+    std::array<int, 3> levels{0, 0, 0};
+    for (size_t c = 0; c < histograms.size(); ++c) {
+        std::int64_t below = 0;
+        int level = 0;
+        while (level < 255 &&
+               (below + histograms[c][static_cast<size_t>(level)]) * 1000 < total * 995)
+            below += histograms[c][static_cast<size_t>(level++)];
+        levels[c] = level;
+    }
+    return levels;
+}
+
+} // namespace
+
+ImageFilters::ImageFilters(Pump pump, Progress progress, Pump finishWork)
+    : FPump(std::move(pump)), FProgress(std::move(progress)), FFinishWork(std::move(finishWork)) {
+}
+
+void ImageFilters::WhiteBalance(WorkingImage &image) const {
+    const cv::Mat &source = image.Pixels();
+    const int channels = source.channels();
+    const std::array<int, 3> levels = WhiteLevels(source);
+    cv::Mat table(1, 256, CV_8UC(channels));
+    for (int v = 0; v < 256; ++v) {
+        for (int c = 0; c < channels; ++c) {
+            // A channel that is black almost everywhere has no white to stretch.
+            const int level = levels[static_cast<size_t>(c)];
+            const auto mapped =
+                level == 0 ? v : std::min<std::int64_t>(255, RoundHalfEven(v * 255.0 / level));
+            table.ptr<uchar>(0)[v * channels + c] = static_cast<uchar>(mapped);
+        }
+    }
+    cv::Mat result;
+    cv::LUT(source, table, result);
+    image.ApplyFilter(Filter::WhiteBalance, 0.0, std::move(result));
+    PumpMessages();
+}
+
+void ImageFilters::ZeShold(WorkingImage &image) const {
+    cv::Mat result = image.Pixels().clone();
+    const int channels = result.channels();
+    // The red channel of a colour pixel stored blue, green, red.
+    const int red = channels == 3 ? 2 : 0;
+    const int height = result.rows;
+    const int width = result.cols;
+    for (int r = 0; r < height; ++r) {
+        uchar *row = result.ptr<uchar>(r);
+        std::int64_t sum = 0;
+        for (int c = 0; c < width; ++c)
+            sum += row[c * channels + red];
+        const std::int64_t mean = sum / width;
+        for (int c = 0; c < width; ++c) {
+            if (row[c * channels + red] >= mean)
+                Whiten(row + c * channels, channels);
+        }
+        if (FProgress)
+            FProgress(static_cast<int>(r * (100.0 / height)));
+    }
+    image.ApplyFilter(Filter::ZeShold, 0.0, std::move(result));
+    if (FProgress)
+        FProgress(100);
+    if (FFinishWork)
+        FFinishWork();
+}
+
+void ImageFilters::Blur(WorkingImage &image, double radius) const {
+    cv::Mat result;
+    cv::GaussianBlur(image.Pixels(), result, cv::Size(), radius, radius);
+    image.ApplyFilter(Filter::Blur, radius, std::move(result));
+    PumpMessages();
+}
+
+void ImageFilters::ConvertToGray(WorkingImage &image) const {
+    cv::Mat result;
+    if (image.IsGrey())
+        result = image.Pixels().clone();
+    else
+        cv::cvtColor(image.Pixels(), result, cv::COLOR_BGR2GRAY);
+    image.ApplyFilter(Filter::ConvertToGray, 0.0, std::move(result));
+}
+
+void ImageFilters::Openning(WorkingImage &image) const {
+    cv::Mat result;
+    cv::morphologyEx(image.Pixels(), result, cv::MORPH_OPEN,
+                     cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
+    image.ApplyFilter(Filter::Openning, 0.0, std::move(result));
+    PumpMessages();
+}
+
+void ImageFilters::ThresholdAdaptive(WorkingImage &image) const {
+    // The threshold reads the RGB-to-grey luminance of the image. A grey image
+    // expanded to three equal channels converts back to the same levels, so it
+    // is read as it is.
+    cv::Mat grey;
+    if (image.IsGrey())
+        grey = image.Pixels();
+    else
+        cv::cvtColor(image.Pixels(), grey, cv::COLOR_BGR2GRAY);
+    cv::Mat result;
+    cv::adaptiveThreshold(grey, result, 255.0, cv::ADAPTIVE_THRESH_GAUSSIAN_C, cv::THRESH_BINARY,
+                          kAdaptiveBlockSize, kAdaptiveConstant);
+    image.ApplyFilter(Filter::ThresholdAdaptive, 0.0, std::move(result));
+    PumpMessages();
+}
+
+void ImageFilters::RemovePixels(WorkingImage &image) const {
+    const cv::Mat &source = image.Pixels();
+    cv::Mat black;
+    if (image.IsGrey())
+        black = source == 0;
+    else
+        cv::inRange(source, cv::Scalar(0, 0, 0), cv::Scalar(0, 0, 0), black);
+    cv::Mat labels;
+    cv::Mat stats;
+    cv::Mat centroids;
+    const int count = cv::connectedComponentsWithStats(black, labels, stats, centroids, 8, CV_32S);
+    std::vector<bool> noise(static_cast<size_t>(count), false);
+    for (int label = 1; label < count; ++label)
+        noise[static_cast<size_t>(label)] =
+            stats.at<int>(label, cv::CC_STAT_AREA) <= kNoiseMaxPixels;
+
+    cv::Mat result = source.clone();
+    const int channels = result.channels();
+    for (int r = 0; r < result.rows; ++r) {
+        const int *rowLabels = labels.ptr<int>(r);
+        uchar *row = result.ptr<uchar>(r);
+        for (int c = 0; c < result.cols; ++c) {
+            if (noise[static_cast<size_t>(rowLabels[c])])
+                Whiten(row + c * channels, channels);
+        }
+    }
+    if (channels != 1)
+        cv::cvtColor(result, result, cv::COLOR_BGR2GRAY);
+    image.ApplyFilter(Filter::RemovePixels, 0.0, std::move(result));
+    PumpMessages();
+}
+
+void ImageFilters::Resample(WorkingImage &image) const {
+    image.SetDpi(kResampleDpi, kResampleDpi);
+    if (image.IsEmpty())
+        return;
+    const auto boxWidth = RoundHalfEven(kResampleDpi * kPageWidthInches);
+    const auto boxHeight = RoundHalfEven(kResampleDpi * kPageHeightInches);
+    const std::int64_t width = image.Width();
+    const std::int64_t height = image.Height();
+    std::int64_t newWidth = boxWidth;
+    std::int64_t newHeight = boxHeight;
+    if (width * boxHeight <= height * boxWidth)
+        newWidth = std::max<std::int64_t>(
+            1, RoundHalfEven(static_cast<double>(width) * static_cast<double>(boxHeight) /
+                             static_cast<double>(height)));
+    else
+        newHeight = std::max<std::int64_t>(
+            1, RoundHalfEven(static_cast<double>(height) * static_cast<double>(boxWidth) /
+                             static_cast<double>(width)));
+    cv::Mat result;
+    cv::resize(image.Pixels(), result,
+               cv::Size(static_cast<int>(newWidth), static_cast<int>(newHeight)), 0, 0,
+               cv::INTER_LANCZOS4);
+    image.ApplyFilter(Filter::Resample, 0.0, std::move(result));
+}
+
+void ImageFilters::Save(const WorkingImage &image, const QString &fileName, int x1, int y1, int x2,
+                        int y2, const TMyBitmapMask &mask) const {
+    const cv::Mat &source = image.Pixels();
+    const bool whole = x2 < x1 || y2 < y1;
+    const std::int64_t left = whole ? 0 : x1;
+    const std::int64_t top = whole ? 0 : y1;
+    const std::int64_t width = whole ? source.cols : std::int64_t{x2} - x1 + 1;
+    const std::int64_t height = whole ? source.rows : std::int64_t{y2} - y1 + 1;
+
+    const bool covered =
+        std::cmp_greater_equal(mask.size(), height) &&
+        std::all_of(mask.begin(), mask.begin() + static_cast<std::ptrdiff_t>(height),
+                    [width](const std::vector<bool> &row) {
+                        return std::cmp_greater_equal(row.size(), width);
+                    });
+    if (!covered)
+        throw EArgumentOutOfRangeException(
+            QStringLiteral("A máscara não cobre a área de %1 x %2 pixels a gravar.")
+                .arg(width)
+                .arg(height));
+
+    const cv::Rect area(static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
+                        static_cast<int>(height));
+    cv::Mat copy(area.height, area.width, source.type(), White(source));
+    const cv::Rect inside = area & cv::Rect(0, 0, source.cols, source.rows);
+    if (!inside.empty())
+        source(inside).copyTo(copy(inside - area.tl()));
+
+    const int channels = copy.channels();
+    for (int i = 0; i < copy.rows; ++i) {
+        uchar *row = copy.ptr<uchar>(i);
+        const std::vector<bool> &maskRow = mask[static_cast<size_t>(i)];
+        for (int j = 0; j < copy.cols; ++j) {
+            if (!maskRow[static_cast<size_t>(j)])
+                Whiten(row + j * channels, channels);
+        }
+    }
+    ImageFile(fileName).WritePng(WorkingImage(copy, image.DpiX(), image.DpiY()));
+}
+
+void ImageFilters::PumpMessages() const {
+    if (FPump)
+        FPump();
+}

@@ -1,0 +1,128 @@
+#include "Domain/Service/WorkingImage.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QCryptographicHash>
+
+#include "Domain/Model/PlatformExceptions.h"
+
+namespace {
+
+void CheckFormat(const cv::Mat &pixels, int dpiX, int dpiY) {
+    if (pixels.type() != CV_8UC1 && pixels.type() != CV_8UC3)
+        throw EArgumentException(QStringLiteral(
+            "A imagem de trabalho aceita somente pixels de 8 bits em cinza ou em cores."));
+    if (dpiX < 0 || dpiY < 0)
+        throw EArgumentException(
+            QStringLiteral("Resolução inválida para a imagem de trabalho: %1 x %2.")
+                .arg(dpiX)
+                .arg(dpiY));
+}
+
+// The integer weights (of 2^14) that OpenCV's colour-to-grey conversion uses,
+// so that a pixel written here matches a converted image.
+std::uint8_t Luminance(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+    return static_cast<std::uint8_t>((red * 4899u + green * 9617u + blue * 1868u + 8192u) >> 14);
+}
+
+} // namespace
+
+WorkingImage::WorkingImage(const cv::Mat &pixels, int dpiX, int dpiY) {
+    Replace(pixels, dpiX, dpiY);
+}
+
+void WorkingImage::Replace(const cv::Mat &pixels, int dpiX, int dpiY) {
+    CheckFormat(pixels, dpiX, dpiY);
+    FPixels = pixels.clone();
+    FDpiX = dpiX;
+    FDpiY = dpiY;
+    FFilters.clear();
+    ++FGeneration;
+}
+
+QString WorkingImage::Hash() const {
+    if (FHashGeneration != FGeneration) {
+        QCryptographicHash md5(QCryptographicHash::Md5);
+        const std::array<std::int32_t, 3> header{FPixels.cols, FPixels.rows, FPixels.channels()};
+        md5.addData(QByteArrayView(reinterpret_cast<const char *>(header.data()),
+                                   static_cast<qsizetype>(sizeof(header))));
+        const auto rowBytes = static_cast<qsizetype>(FPixels.cols) * FPixels.channels();
+        for (int r = 0; r < FPixels.rows; ++r)
+            md5.addData(QByteArrayView(FPixels.ptr<char>(r), rowBytes));
+        FHash = QString::fromLatin1(md5.result().toHex());
+        FHashGeneration = FGeneration;
+    }
+    return FHash;
+}
+
+const std::uint8_t *WorkingImage::ScanLine(int row) const {
+    CheckInside(0, row);
+    return FPixels.ptr<std::uint8_t>(row);
+}
+
+std::uint8_t WorkingImage::PixelColor(int x, int y) const {
+    CheckInside(x, y);
+    if (IsGrey())
+        return FPixels.at<std::uint8_t>(y, x);
+    return FPixels.at<cv::Vec3b>(y, x)[2];
+}
+
+void WorkingImage::SetPixel(int x, int y, std::uint32_t color) {
+    CheckInside(x, y);
+    const std::uint32_t red = color & 0xFFu;
+    const std::uint32_t green = (color >> 8) & 0xFFu;
+    const std::uint32_t blue = (color >> 16) & 0xFFu;
+    if (IsGrey())
+        FPixels.at<std::uint8_t>(y, x) = Luminance(red, green, blue);
+    else
+        FPixels.at<cv::Vec3b>(y, x) =
+            cv::Vec3b(static_cast<std::uint8_t>(blue), static_cast<std::uint8_t>(green),
+                      static_cast<std::uint8_t>(red));
+    ++FGeneration;
+}
+
+WorkingImage::Chain WorkingImage::AppliedChain() const {
+    static const std::vector<FilterRun> chain600{
+        {Filter::WhiteBalance, 0.0}, {Filter::ZeShold, 0.0}, {Filter::Blur, 2.0}};
+    static const std::vector<FilterRun> newChain{{Filter::ConvertToGray, 0.0},
+                                                 {Filter::Blur, 1.0},
+                                                 {Filter::Openning, 0.0},
+                                                 {Filter::ThresholdAdaptive, 0.0},
+                                                 {Filter::RemovePixels, 0.0}};
+    const auto same = [this](const std::vector<FilterRun> &chain) {
+        return std::equal(FFilters.begin(), FFilters.end(), chain.begin(), chain.end(),
+                          [](const FilterRun &a, const FilterRun &b) {
+                              return a.filter == b.filter && a.radius == b.radius;
+                          });
+    };
+    if (FFilters.empty())
+        return Chain::None;
+    if (same(chain600))
+        return Chain::Chain600Dpi;
+    if (same(newChain))
+        return Chain::NewChain;
+    return Chain::Other;
+}
+
+void WorkingImage::ApplyFilter(Filter filter, double radius, cv::Mat result) {
+    CheckFormat(result, FDpiX, FDpiY);
+    FPixels = std::move(result);
+    FFilters.push_back({filter, radius});
+    ++FGeneration;
+}
+
+void WorkingImage::SetDpi(int dpiX, int dpiY) {
+    FDpiX = dpiX;
+    FDpiY = dpiY;
+}
+
+void WorkingImage::CheckInside(int x, int y) const {
+    if (x < 0 || y < 0 || x >= FPixels.cols || y >= FPixels.rows)
+        throw EArgumentOutOfRangeException(
+            QStringLiteral("O pixel (%1, %2) está fora da imagem de %3 x %4.")
+                .arg(x)
+                .arg(y)
+                .arg(FPixels.cols)
+                .arg(FPixels.rows));
+}

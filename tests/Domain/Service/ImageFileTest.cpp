@@ -1,0 +1,229 @@
+#include "Domain/Service/ImageFile.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+#include <opencv2/core.hpp>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "Domain/Model/AppExceptions.h"
+
+namespace {
+
+cv::Mat Gradient(int width, int height, int type) {
+    cv::Mat pixels(height, width, type);
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width * pixels.channels(); ++c)
+            pixels.ptr<uchar>(r)[c] = static_cast<uchar>(40 + (r * 3 + c) % 180);
+    return pixels;
+}
+
+double MeanDifference(const cv::Mat &a, const cv::Mat &b) {
+    return cv::norm(a, b, cv::NORM_L1) / a.total() / a.channels();
+}
+
+class ImageFileTest : public testing::Test {
+protected:
+    QString Path(const QString &name) const { return FDir.filePath(name); }
+
+    QByteArray Bytes(const QString &name) const {
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    void Store(const QString &name, const QByteArray &bytes) const {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(bytes.size(), file.write(bytes));
+    }
+
+    // A small grey JPEG written by our writer, as raw bytes.
+    QByteArray SmallJpeg(int dpi) const {
+        ImageFile(Path("small.jpg"))
+            .WriteJpeg(WorkingImage(Gradient(64, 48, CV_8UC1), dpi, dpi), 90);
+        return Bytes("small.jpg");
+    }
+
+    // Expects reading the file to fail with a business error naming it.
+    void ExpectRefused(const QString &name, const QString &reason) const {
+        try {
+            ImageFile(Path(name)).Read();
+            ADD_FAILURE() << name.toStdString() << " was read";
+        } catch (const EFolhaDeTesteFileError &e) {
+            EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(Path(name))))
+                << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(reason)) << e.Message().toStdString();
+        }
+    }
+
+    QTemporaryDir FDir;
+};
+
+struct RoundTripCase {
+    const char *name;
+    int dpi;
+    int type;
+};
+
+class ImageFileRoundTrip : public ImageFileTest,
+                           public testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(ImageFileRoundTrip, KeepsPixelsFormatAndResolution) {
+    const RoundTripCase c = GetParam();
+    const cv::Mat pixels = Gradient(64, 48, c.type);
+    const ImageFile file(Path(QString::fromLatin1(c.name)));
+    if (file.FileName().endsWith(QLatin1String(".png")))
+        file.WritePng(WorkingImage(pixels, c.dpi, c.dpi));
+    else
+        file.WriteJpeg(WorkingImage(pixels, c.dpi, c.dpi), 95);
+
+    const WorkingImage read = file.Read();
+    EXPECT_EQ(c.dpi, read.DpiX());
+    EXPECT_EQ(c.dpi, read.DpiY());
+    EXPECT_EQ(c.type, read.Pixels().type());
+    ASSERT_EQ(pixels.size(), read.Pixels().size());
+    if (file.FileName().endsWith(QLatin1String(".png")))
+        EXPECT_EQ(0.0, MeanDifference(pixels, read.Pixels()));
+    else
+        EXPECT_GT(2.0, MeanDifference(pixels, read.Pixels()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ImageFileRoundTrip,
+                         testing::Values(RoundTripCase{"grey200.jpg", 200, CV_8UC1},
+                                         RoundTripCase{"grey300.jpg", 300, CV_8UC1},
+                                         RoundTripCase{"grey600.jpg", 600, CV_8UC1},
+                                         RoundTripCase{"unknown.jpg", 0, CV_8UC1},
+                                         RoundTripCase{"colour.jpg", 200, CV_8UC3},
+                                         RoundTripCase{"grey.png", 200, CV_8UC1},
+                                         RoundTripCase{"colour.png", 0, CV_8UC3}),
+                         [](const testing::TestParamInfo<RoundTripCase> &info) {
+                             std::string name = info.param.name;
+                             name.erase(name.find('.'), 1);
+                             return name;
+                         });
+
+TEST_F(ImageFileTest, WritesTheDensityIntoTheJfifHeader) {
+    // Units byte, then the horizontal and vertical densities.
+    const QByteArray known = SmallJpeg(200);
+    EXPECT_EQ(QByteArray("JFIF\0", 5), known.mid(6, 5));
+    EXPECT_EQ(QByteArray("\x01\x00\xC8\x00\xC8", 5), known.mid(13, 5));
+    EXPECT_EQ(QByteArray("\x00\x00\x01\x00\x01", 5), SmallJpeg(0).mid(13, 5));
+}
+
+struct DensityCase {
+    int units;
+    int x;
+    int y;
+    int dpiX;
+    int dpiY;
+};
+
+TEST_F(ImageFileTest, ReadsTheJfifDensityRoundedAndMissingAsZero) {
+    const DensityCase cases[] = {{1, 300, 300, 300, 300},
+                                 {1, 72, 150, 72, 150},
+                                 // 79 dots per cm are 200.66 dpi.
+                                 {2, 79, 79, 201, 201},
+                                 {2, 118, 118, 300, 300},
+                                 // No unit, or a zero density: Qt reports its default of 96 dpi.
+                                 {0, 1, 1, 0, 0},
+                                 {0, 200, 200, 0, 0},
+                                 {1, 0, 0, 0, 0}};
+    QByteArray bytes = SmallJpeg(200);
+    for (const DensityCase &c : cases) {
+        bytes[13] = static_cast<char>(c.units);
+        bytes[14] = static_cast<char>(c.x >> 8);
+        bytes[15] = static_cast<char>(c.x & 0xFF);
+        bytes[16] = static_cast<char>(c.y >> 8);
+        bytes[17] = static_cast<char>(c.y & 0xFF);
+        Store("density.jpg", bytes);
+        const WorkingImage read = ImageFile(Path("density.jpg")).Read();
+        EXPECT_EQ(c.dpiX, read.DpiX()) << "units " << c.units << ", density " << c.x;
+        EXPECT_EQ(c.dpiY, read.DpiY()) << "units " << c.units << ", density " << c.y;
+    }
+}
+
+TEST_F(ImageFileTest, RefusesAnImageAboveSixtyMegapixelsFromItsHeader) {
+    const QByteArray small = SmallJpeg(200);
+    const qsizetype frame = small.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_LT(0, frame);
+    const std::pair<int, int> sizes[] = {{8000, 7501}, {30000, 30000}, {65500, 65500}};
+    for (const auto &[width, height] : sizes) {
+        QByteArray huge = small;
+        // Frame header: marker, length, precision, height, width.
+        huge[frame + 5] = static_cast<char>(height >> 8);
+        huge[frame + 6] = static_cast<char>(height & 0xFF);
+        huge[frame + 7] = static_cast<char>(width >> 8);
+        huge[frame + 8] = static_cast<char>(width & 0xFF);
+        Store("huge.jpg", huge);
+        ExpectRefused("huge.jpg", QStringLiteral("%1 x %2 pixels, acima do limite de 60 megapixels")
+                                      .arg(width)
+                                      .arg(height));
+    }
+}
+
+TEST_F(ImageFileTest, RefusesTruncatedAndCorruptFiles) {
+    const QByteArray jpeg = SmallJpeg(200);
+    ImageFile(Path("source.png")).WritePng(WorkingImage(Gradient(64, 48, CV_8UC1), 200, 200));
+    const QByteArray png = Bytes("source.png");
+    const qsizetype scan = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_LT(0, scan);
+
+    const QString corrupt = QStringLiteral("está truncado ou corrompido");
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"half.jpg", jpeg.left(jpeg.size() / 2), corrupt},
+        {"no-end.jpg", jpeg.left(jpeg.size() - 2), corrupt},
+        {"headers-only.jpg", jpeg.left(scan) + QByteArray("\xFF\xD9", 2), corrupt},
+        {"no-frame.jpg", QByteArray("\xFF\xD8\xFF\xD9", 4), corrupt},
+        {"half.png", png.left(png.size() / 2), corrupt},
+        {"text.jpg", QByteArray("not an image at all"),
+         QStringLiteral("não é uma imagem JPEG ou PNG")},
+        {"empty.jpg", QByteArray(), QStringLiteral("não é uma imagem JPEG ou PNG")},
+    };
+    for (const auto &c : cases) {
+        Store(QString::fromLatin1(c.name), c.bytes);
+        ExpectRefused(QString::fromLatin1(c.name), c.reason);
+    }
+    ExpectRefused("missing.jpg", QStringLiteral("Falha ao abrir o arquivo de imagem"));
+}
+
+TEST_F(ImageFileTest, WritesThroughATemporaryFileReadableByTheOwnerOnly) {
+    Store("sheet.jpg", QByteArray("old contents"));
+    ASSERT_TRUE(QFile::setPermissions(Path("sheet.jpg"),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ImageFile(Path("sheet.jpg")).WriteJpeg(WorkingImage(Gradient(64, 48, CV_8UC1), 200, 200), 90);
+    ImageFile(Path("new.png")).WritePng(WorkingImage(Gradient(64, 48, CV_8UC1), 200, 200));
+
+    for (const char *name : {"sheet.jpg", "new.png"}) {
+        struct stat info {};
+        ASSERT_EQ(0, stat(Path(QString::fromLatin1(name)).toLocal8Bit().constData(), &info));
+        EXPECT_EQ(0600u, info.st_mode & 0777u) << name;
+    }
+    EXPECT_EQ(200, ImageFile(Path("sheet.jpg")).Read().DpiX());
+    EXPECT_EQ((QStringList{"new.png", "sheet.jpg"}),
+              QDir(FDir.path()).entryList(QDir::Files, QDir::Name));
+}
+
+TEST_F(ImageFileTest, AFailedWriteLeavesNothingAndNamesTheFile) {
+    const QString target = Path("missing-folder/sheet.jpg");
+    try {
+        ImageFile(target).WriteJpeg(WorkingImage(Gradient(8, 8, CV_8UC1), 200, 200), 90);
+        ADD_FAILURE() << "written";
+    } catch (const EFolhaDeTesteFileError &e) {
+        EXPECT_TRUE(
+            e.Message().startsWith(QStringLiteral("Falha ao gravar o arquivo de imagem [%1]")
+                                       .arg(QDir::toNativeSeparators(target))))
+            << e.Message().toStdString();
+    }
+    EXPECT_TRUE(QDir(FDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+} // namespace

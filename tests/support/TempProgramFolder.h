@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A temporary program folder for tests of what reads and writes beside the
+// executable; removed with everything in it when the object goes.
+class TempProgramFolder {
+public:
+    TempProgramFolder();
+
+    const QString &Path() const { return FPath; }
+    QString FilePath(const QString &name) const;
+    void WriteFile(const QString &name, const QByteArray &content) const;
+    QByteArray ReadFile(const QString &name) const;
+    void MakeFolder(const QString &name) const;
+    // The names of the entries of the folder, sorted.
+    QStringList Entries() const;
+
+private:
+    QTemporaryDir FDir;
+    QString FPath;
+};
