@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "Domain/Model/AppExceptions.h"
+#include "Domain/Model/TAvaliacao.h"
+#include "Domain/Model/TLaudoQualitativo.h"
 #include "Domain/Model/TLaudoQualitativoItemMultiplaEscolha.h"
 #include "Domain/Model/TLaudoQualitativoItemPadrao.h"
 #include "Domain/Model/TLaudoQualitativoOutrasIrregularidades.h"
@@ -90,16 +92,13 @@ template <typename TItem> std::unique_ptr<TItem> Item(TGrupoQualitativo grupo) {
                                    LaudosDoGrupo(grupo));
 }
 
-std::unique_ptr<TLaudoQualitativoItemAbstract> ItemDoGrupo(TGrupoQualitativo grupo) {
-    switch (grupo) {
-    case gqPressaoQualidade:
-        return Item<TLaudoQualitativoItemMultiplaEscolha>(grupo);
-    case gqOutrasIrregularidades:
-        return Item<TLaudoQualitativoOutrasIrregularidades>(grupo);
-    default:
-        return Item<TLaudoQualitativoItemPadrao>(grupo);
-    }
-}
+// A checklist bound to an evaluation without answers.
+struct Vinculado {
+    TAvaliacao avaliacao;
+    TLaudoQualitativo laudo;
+    Vinculado() { laudo.DefinirAvaliacao(avaliacao); }
+    TQualitativoLista &Respostas() { return avaliacao.Qualitativos(); }
+};
 
 QString Texto(TGrupoQualitativo g, int i) {
     return LaudosDoGrupo(g)[static_cast<std::size_t>(i)];
@@ -203,19 +202,18 @@ TEST(TLaudoQualitativoItem, MarkingWritesTheAnswerAndTheReportLines) {
           Marca(gqOutrasIrregularidades, 2), Texto(gqOutrasIrregularidades, 2)}},
     };
     for (const auto &c : cases) {
-        TQualitativoLista respostas(nullptr);
-        auto item = ItemDoGrupo(c.grupo);
-        item->SetQualitativoLista(&respostas);
+        Vinculado v;
+        TLaudoQualitativoItemAbstract &item = v.laudo.GetItems(c.grupo);
         for (const Passo &passo : c.passos)
-            passo(*item);
-        const TQualitativo *resposta = respostas.FindByGrupo(c.grupo);
+            passo(item);
+        const TQualitativo *resposta = v.Respostas().FindByGrupo(c.grupo);
         EXPECT_EQ(c.resposta, resposta ? resposta->ValorGrupo() : kSemResposta) << c.name;
-        EXPECT_EQ(c.resposta == kSemResposta ? 0 : 1, respostas.Count()) << c.name;
-        EXPECT_EQ(c.marcado, item->Marcado()) << c.name;
+        EXPECT_EQ(c.resposta == kSemResposta ? 0 : 1, v.Respostas().Count()) << c.name;
+        EXPECT_EQ(c.marcado, item.Marcado()) << c.name;
         QStringList linhas = {QStringLiteral("antiga")};
-        item->PopularLaudo(linhas);
+        item.PopularLaudo(linhas);
         EXPECT_EQ(c.linhas, linhas) << c.name;
-        EXPECT_EQ(c.linhas.join(QLatin1Char('\r')), item->Laudo()) << c.name;
+        EXPECT_EQ(c.linhas.join(QLatin1Char('\r')), item.Laudo()) << c.name;
     }
 }
 
@@ -251,16 +249,16 @@ TEST(TLaudoQualitativoItem, InvalidOptionsChangeNeitherTheItemNorTheAnswers) {
          "Opção -1 inválida para o grupo Qualitativo Pressão e Qualidade do Traçado."},
     };
     for (const auto &c : cases) {
-        TQualitativoLista respostas(nullptr);
-        auto item = ItemDoGrupo(c.grupo);
-        item->SetQualitativoLista(&respostas);
-        item->LigarOpcao(1);
+        Vinculado v;
+        TLaudoQualitativoItemAbstract &item = v.laudo.GetItems(c.grupo);
+        TQualitativoLista &respostas = v.Respostas();
+        item.LigarOpcao(1);
         respostas.Items(0).SetIsDirty(false);
         respostas.SetIsDirty(false);
         EXPECT_EQ(QString::fromUtf8(c.message), ExceptionMessage<EOpcaoQualitativaInvalida>(
-                                                    [&] { item->SetOpcaoSelecionada(c.opcao); }));
-        EXPECT_THROW(item->LigarOpcao(c.opcao), EOpcaoQualitativaInvalida) << c.message;
-        EXPECT_TRUE(item->OpcaoLigada(1)) << c.message;
+                                                    [&] { item.SetOpcaoSelecionada(c.opcao); }));
+        EXPECT_THROW(item.LigarOpcao(c.opcao), EOpcaoQualitativaInvalida) << c.message;
+        EXPECT_TRUE(item.OpcaoLigada(1)) << c.message;
         ASSERT_EQ(1, respostas.Count()) << c.message;
         EXPECT_FALSE(respostas.IsDirty()) << c.message;
         EXPECT_FALSE(respostas.Items(0).IsDirty()) << c.message;

@@ -30,6 +30,13 @@ std::unique_ptr<TContada> Nova(TVariavel variavel, const QString &nome,
     return std::make_unique<TContada>(variavel, subGrupo, nome);
 }
 
+// Hands the classification to the report and returns it.
+TContada *Entregar(TLaudoQuantitativo &laudo, std::unique_ptr<TContada> classificacao) {
+    TContada *entregue = classificacao.get();
+    laudo.AddClassificacao(std::move(classificacao));
+    return entregue;
+}
+
 class TLaudoQuantitativoTest : public testing::Test {
 protected:
     void SetUp() override { TContada::Alive = 0; }
@@ -50,29 +57,21 @@ TEST_F(TLaudoQuantitativoTest, ANewReportHoldsNothing) {
 TEST_F(TLaudoQuantitativoTest, ASecondClassificationOfAVariableReplacesAndFreesTheFirst) {
     TLaudoQuantitativo laudo;
     laudo.AddClassificacao(Nova(vaNOR, QStringLiteral("primeira")));
-    auto segunda = Nova(vaNOR, QStringLiteral("segunda"));
-    TContada *esperada = segunda.get();
-    laudo.AddClassificacao(std::move(segunda));
-    EXPECT_EQ(esperada, laudo.GetClassificacoes(vaNOR));
+    TContada *segunda = Entregar(laudo, Nova(vaNOR, QStringLiteral("segunda")));
+    EXPECT_EQ(segunda, laudo.GetClassificacoes(vaNOR));
     EXPECT_EQ(1, TContada::Alive);
 }
 
 TEST_F(TLaudoQuantitativoTest, TheLastHookClassificationIsTheHooksEntry) {
     TLaudoQuantitativo laudo;
-    auto t1 = Nova(vaGancho, QStringLiteral("T1"), sgcGanchoT1);
-    auto t2 = Nova(vaGancho, QStringLiteral("T2"), sgcGanchoT2);
-    TContada *primeira = t1.get();
-    TContada *segunda = t2.get();
-    laudo.AddClassificacao(std::move(t1));
-    laudo.AddClassificacao(std::move(t2));
+    TContada *primeira = Entregar(laudo, Nova(vaGancho, QStringLiteral("T1"), sgcGanchoT1));
+    TContada *segunda = Entregar(laudo, Nova(vaGancho, QStringLiteral("T2"), sgcGanchoT2));
     EXPECT_EQ(segunda, laudo.GetClassificacoes(vaGancho));
     EXPECT_EQ(primeira, laudo.GetClassificacoesGanchos(sgcGanchoT1));
     EXPECT_EQ(segunda, laudo.GetClassificacoesGanchos(sgcGanchoT2));
     EXPECT_EQ(nullptr, laudo.GetClassificacoes(vaImpulsividade));
 
-    auto outraT1 = Nova(vaGancho, QStringLiteral("T1 de novo"), sgcGanchoT1);
-    TContada *terceira = outraT1.get();
-    laudo.AddClassificacao(std::move(outraT1));
+    TContada *terceira = Entregar(laudo, Nova(vaGancho, QStringLiteral("T1 de novo"), sgcGanchoT1));
     EXPECT_EQ(terceira, laudo.GetClassificacoes(vaGancho));
     EXPECT_EQ(2, TContada::Alive);
 }
