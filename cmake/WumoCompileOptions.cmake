@@ -23,6 +23,10 @@ function(wumo_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   wumo_target_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} wumo_test_support GTest::gmock)
+  # Every test file sees the same QString printer, so failures show texts and
+  # gtest's printer templates are instantiated alike in every file.
+  target_compile_options(${name} PRIVATE
+    -include "${PROJECT_SOURCE_DIR}/tests/support/QStringPrinter.h")
   target_compile_definitions(${name} PRIVATE
     WUMO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     WUMO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -12,7 +12,6 @@
 #include "Infra/Repository/ESqliteError.h"
 #include "Infra/Repository/TAbstractDAO.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
-#include "QStringPrinter.h"
 #include "TempDatabase.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "Domain/Model/AppExceptions.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
 #include "SchemaDump.h"
-#include "QStringPrinter.h"
 #include "TempDatabase.h"
 
 namespace {

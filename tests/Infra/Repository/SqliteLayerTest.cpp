@@ -7,7 +7,6 @@
 #include "Domain/Model/PlatformExceptions.h"
 #include "Infra/Repository/ESqliteError.h"
 #include "Infra/Repository/SqliteConnection.h"
-#include "QStringPrinter.h"
 #include "TempDatabase.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "Domain/Model/AppExceptions.h"
 #include "Infra/Migration/TSQLiteDriver.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
-#include "QStringPrinter.h"
 #include "TempDatabase.h"
 
 namespace {
