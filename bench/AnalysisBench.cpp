@@ -1,19 +1,36 @@
 #include <sys/resource.h>
 
 #include <map>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
+#include "Domain/Model/ILoggerService.h"
+#include "Domain/Model/TConjuntoDePalos.h"
+#include "Domain/Model/TFolhaDeTeste.h"
+#include "Domain/Model/TFolhasDeTeste.h"
+#include "Domain/Service/HeadlessSheetOverlay.h"
 #include "Domain/Service/ImageFile.h"
 #include "Domain/Service/ImageFilters.h"
+#include "Domain/Service/TDetectorDeObjetosFactory.h"
+#include "Domain/Service/TDetectorDePalos.h"
+#include "Domain/Service/WorkingImageBitmap.h"
 #include "SheetGenerator.h"
 
-// Loading and filtering a synthetic sheet of about 1,300 strokes. Budget on
-// the development machine: the filters of a 200-dpi sheet under 150 ms.
+// Loading, filtering and stroke detection of a synthetic sheet of about 1,300
+// strokes. Budget on the development machine: the filters of a 200-dpi sheet
+// under 150 ms, the detection of all its stroke sets under 500 ms.
 
 namespace {
+
+SheetGenerator::Options SheetOptions(int dpi) {
+    SheetGenerator::Options options;
+    options.Dpi = dpi;
+    options.PlantOutliers = true;
+    return options;
+}
 
 // A generated sheet file per resolution, made once per run.
 QString SheetFile(int dpi) {
@@ -21,11 +38,8 @@ QString SheetFile(int dpi) {
     static std::map<int, QString> files;
     auto found = files.find(dpi);
     if (found == files.end()) {
-        SheetGenerator::Options options;
-        options.Dpi = dpi;
-        options.PlantOutliers = true;
         const QString file = dir.filePath(QStringLiteral("sheet%1.jpg").arg(dpi));
-        SheetGenerator(options).Save(file);
+        SheetGenerator(SheetOptions(dpi)).Save(file);
         found = files.emplace(dpi, file).first;
     }
     return found->second;
@@ -90,5 +104,80 @@ void BM_Hash200(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_Hash200)->Unit(benchmark::kMillisecond);
+
+class SilentLogger : public ILoggerService {
+public:
+    void Fatal(const QString &) override {}
+    void Fatal(const QString &, const std::exception &) override {}
+    void Error(const QString &) override {}
+    void Error(const QString &, const std::exception &) override {}
+    void Warn(const QString &) override {}
+    void Info(const QString &) override {}
+    void Debug(const QString &) override {}
+    void Trace(const QString &) override {}
+    bool IsDebugActive() const override { return false; }
+    bool IsTraceActive() const override { return false; }
+};
+
+// Detects the strokes of every set of a loaded and filtered sheet, along the
+// lines a user would draw; each run starts from the filtered image and sets
+// without strokes.
+template <typename Chain> void RunDetection(benchmark::State &state, int dpi, Chain chain) {
+    HeadlessSheetOverlay overlay;
+    WorkingImageBitmap bitmap(overlay);
+    bitmap.Show(ImageFile(SheetFile(dpi)).Read());
+    bitmap.Update();
+    chain(bitmap);
+    const WorkingImage filtered(bitmap.HiddenImage().Pixels(), dpi, dpi);
+    const SheetTruth truth = SheetGenerator(SheetOptions(dpi)).Truth();
+    auto logger = std::make_shared<SilentLogger>();
+    TDetectorDePalos detector(std::make_shared<TDetectorDeObjetosFactory>(logger), logger);
+    int strokes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bitmap.Show(WorkingImage(filtered.Pixels(), dpi, dpi));
+        bitmap.Update();
+        TFolhasDeTeste folhas(nullptr);
+        TFolhaDeTeste &folha = TFolhaDeTeste::Create(folhas);
+        folha.SetDPI(dpi);
+        for (const TruthStrokeSet &set : truth.Sets) {
+            TConjuntoDePalos &conjunto = TConjuntoDePalos::Create(folha.ConjuntoDePalosLista());
+            conjunto.Reta().SetCoordenadas(set.Line.From.X, set.Line.From.Y, set.Line.To.X,
+                                           set.Line.To.Y);
+        }
+        state.ResumeTiming();
+        detector.DetectarPalos(folha, bitmap);
+        state.PauseTiming();
+        strokes = 0;
+        for (const TConjuntoDePalos &conjunto : folha.ConjuntoDePalosLista())
+            strokes += conjunto.Palos().Count();
+        state.ResumeTiming();
+    }
+    state.counters["sets"] = static_cast<double>(truth.Sets.size());
+    state.counters["strokes"] = strokes;
+    ReportPeakMemory(state);
+}
+
+// Labelling once, then the selection along each set's line.
+void BM_DetectSheet200(benchmark::State &state) {
+    RunDetection(state, 200, [](IMyBitmap &bitmap) {
+        bitmap.ConvertToGray();
+        bitmap.Blur(1.0);
+        bitmap.Openning();
+        bitmap.ThresholdAdaptive();
+        bitmap.RemovePixels();
+    });
+}
+BENCHMARK(BM_DetectSheet200)->Unit(benchmark::kMillisecond);
+
+// The edge tracer on the old chain's image.
+void BM_DetectSheet600(benchmark::State &state) {
+    RunDetection(state, 600, [](IMyBitmap &bitmap) {
+        bitmap.WhiteBalance();
+        bitmap.ZeShold();
+        bitmap.Blur(2.0);
+    });
+}
+BENCHMARK(BM_DetectSheet600)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,0 +1,105 @@
+#include "Domain/Service/TDetectorDePalos.h"
+
+#include <cmath>
+#include <utility>
+
+#include "Domain/Model/Arredondar.h"
+#include "Domain/Model/ILoggerService.h"
+#include "Domain/Model/TConjuntoDePalos.h"
+#include "Domain/Model/TConjuntoDePalosLista.h"
+#include "Domain/Model/TFolhaDeTeste.h"
+#include "Domain/Service/IDetectorDeObjetos.h"
+#include "Domain/Service/IDetectorDeObjetosFactory.h"
+#include "Domain/Service/IMyBitmap.h"
+
+namespace {
+
+// The shortest and the longest stroke kept, in inches.
+constexpr double kMenorPalo = 0.05;
+constexpr double kMaiorPalo = 2.0;
+// Ends closer than this, in pixels, are the same end.
+constexpr double kMesmaPonta = 0.01;
+
+bool MesmoPonto(const TPonto &a, const TPonto &b) {
+    return std::abs(a.X() - b.X()) < kMesmaPonta && std::abs(a.Y() - b.Y()) < kMesmaPonta;
+}
+
+bool MesmoPalo(const TPalo &a, const TPalo &b) {
+    return MesmoPonto(a.Topo(), b.Topo()) && MesmoPonto(a.Base(), b.Base());
+}
+
+bool PossuiPalo(const TConjuntoDePalos &conjunto, const TPalo &palo) {
+    for (const TPalo &outro : conjunto.Palos())
+        if (MesmoPalo(outro, palo))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TDetectorDePalos::TDetectorDePalos(
+    std::shared_ptr<IDetectorDeObjetosFactory> aDetectorDeObjetosFactory,
+    std::shared_ptr<ILoggerService> aLogger)
+    : FLogger(std::move(aLogger)), FDetectorDeObjetosFactory(std::move(aDetectorDeObjetosFactory)) {
+}
+
+void TDetectorDePalos::DetectarPalos(TFolhaDeTeste &folha, IMyBitmap &imagem) {
+    // One detector for the whole sheet, so the image is labelled once.
+    const std::shared_ptr<IDetectorDeObjetos> detector =
+        FDetectorDeObjetosFactory->CreateDetector(folha.DPI());
+    TConjuntoDePalosLista &conjuntos = folha.ConjuntoDePalosLista();
+    for (int i = 0; i < conjuntos.Count(); ++i) {
+        DetectarPalosDoConjunto(conjuntos[i], *detector, imagem);
+        RemoverPalosDeConjuntosAnteriores(conjuntos, i, imagem);
+    }
+}
+
+void TDetectorDePalos::DetectarPalosDoConjunto(TConjuntoDePalos &conjunto,
+                                               IDetectorDeObjetos &detector,
+                                               IMyBitmap &imagem) const {
+    FLogger->Info(QStringLiteral("Inicio do método TConjuntoDePalos.DetectarPalos"));
+    TPalos &palos = conjunto.Palos();
+    // Strokes shown on the image are never replaced by a new detection.
+    if (palos.Count() > 0 && palos.First().RetaPalo().IsValidHandleObject()) {
+        FLogger->Info(
+            QStringLiteral("Conjunto de Palos já detectado. Não é necessário detectar novamente."));
+        return;
+    }
+
+    const TObjetosDetectados objetos = detector.Detectar(imagem, conjunto.Reta());
+    for (int i = palos.Count() - 1; i >= 0; --i)
+        ExcluirPalo(palos, i, imagem);
+    for (const TObjetoDetectado &objeto : objetos)
+        objeto.CopyTo(TPalo::Create(palos).RetaPalo());
+
+    const std::int64_t minimo = ArredondarInteiro(imagem.GetDpiX() * kMenorPalo);
+    const std::int64_t maximo = ArredondarInteiro(imagem.GetDpiX() * kMaiorPalo);
+    for (int i = palos.Count() - 1; i >= 0; --i) {
+        const double comprimento = palos[i].RetaPalo().Comprimento();
+        if (comprimento <= static_cast<double>(minimo) ||
+            comprimento > static_cast<double>(maximo)) {
+            FLogger->DebugFmt(QStringLiteral("Palo %d será eliminado por seu tamanho é %f pixels."),
+                              {i, comprimento});
+            ExcluirPalo(palos, i, imagem);
+        }
+    }
+    FLogger->Info(QStringLiteral("Fim do método TConjuntoDePalos.DetectarPalos"));
+}
+
+void TDetectorDePalos::RemoverPalosDeConjuntosAnteriores(const TConjuntoDePalosLista &conjuntos,
+                                                         int posicao, IMyBitmap &imagem) {
+    TPalos &palos = conjuntos[posicao].Palos();
+    for (int p = 0; p < posicao; ++p) {
+        const TConjuntoDePalos &anterior = conjuntos[p];
+        for (int i = palos.Count() - 1; i >= 0; --i)
+            if (PossuiPalo(anterior, palos[i]))
+                ExcluirPalo(palos, i, imagem);
+    }
+}
+
+void TDetectorDePalos::ExcluirPalo(TPalos &palos, int indice, IMyBitmap &imagem) {
+    // Removing the drawn object first, as removing a stroke by hand does;
+    // taking the stroke out of its list also removes its suspect entries.
+    imagem.RemoverReta(palos[indice].RetaPalo());
+    palos.Delete(indice);
+}
