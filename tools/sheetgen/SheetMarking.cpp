@@ -17,7 +17,7 @@ void Mark(TReta &reta, const TruthSegment &segment) {
 
 } // namespace
 
-void MarkSheet(const SheetTruth &truth, TFolhaDeTeste &folha) {
+void MarkSheet(const SheetTruth &truth, TFolhaDeTeste &folha, bool markStrokes) {
     folha.SetDPI(truth.Dpi);
     Mark(folha.MargemSuperior(), truth.TopMargin);
     Mark(folha.MargemEsquerda(), truth.LeftMargin);
@@ -26,8 +26,9 @@ void MarkSheet(const SheetTruth &truth, TFolhaDeTeste &folha) {
         TConjuntoDePalos &conjunto = TConjuntoDePalos::Create(folha.ConjuntoDePalosLista());
         conjunto.SetTempo(set.Interval);
         Mark(conjunto.Reta(), set.Line);
-        for (const TruthStroke &stroke : set.Strokes)
-            Mark(TPalo::Create(conjunto.Palos()).RetaPalo(), stroke.Top, stroke.Base);
+        if (markStrokes)
+            for (const TruthStroke &stroke : set.Strokes)
+                Mark(TPalo::Create(conjunto.Palos()).RetaPalo(), stroke.Top, stroke.Base);
         for (const TruthHyphen &hyphen : set.Hyphens)
             Mark(THifen::Create(conjunto.HifenLista()).Reta(), hyphen.Segment);
     }
