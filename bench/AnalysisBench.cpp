@@ -7,7 +7,6 @@
 
 #include <QTemporaryDir>
 
-#include "Domain/Model/ILoggerService.h"
 #include "Domain/Model/TConjuntoDePalos.h"
 #include "Domain/Model/TFolhaDeTeste.h"
 #include "Domain/Model/TFolhasDeTeste.h"
@@ -18,6 +17,7 @@
 #include "Domain/Service/TDetectorDePalos.h"
 #include "Domain/Service/WorkingImageBitmap.h"
 #include "SheetGenerator.h"
+#include "SilentLogger.h"
 
 // Loading, filtering and stroke detection of a synthetic sheet of about 1,300
 // strokes. Budget on the development machine: the filters of a 200-dpi sheet
@@ -104,20 +104,6 @@ void BM_Hash200(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_Hash200)->Unit(benchmark::kMillisecond);
-
-class SilentLogger : public ILoggerService {
-public:
-    void Fatal(const QString &) override {}
-    void Fatal(const QString &, const std::exception &) override {}
-    void Error(const QString &) override {}
-    void Error(const QString &, const std::exception &) override {}
-    void Warn(const QString &) override {}
-    void Info(const QString &) override {}
-    void Debug(const QString &) override {}
-    void Trace(const QString &) override {}
-    bool IsDebugActive() const override { return false; }
-    bool IsTraceActive() const override { return false; }
-};
 
 // Detects the strokes of every set of a loaded and filtered sheet, along the
 // lines a user would draw; each run starts from the filtered image and sets

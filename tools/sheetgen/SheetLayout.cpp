@@ -27,6 +27,12 @@ constexpr double kLineOverhang = 7.0;
 constexpr int kIntervals = 5;
 
 constexpr double kMaxSlant = 15.0;
+constexpr double kShortest = 5.0;
+constexpr double kLongest = 12.0;
+// With planted outliers the ordinary slants sweep between -12 and 12 degrees,
+// once every 120 strokes.
+constexpr double kSweepSlant = 12.0;
+constexpr double kSweepPeriod = 120.0;
 constexpr double kBandAboveBase = 76.0;
 constexpr double kBandThickness = 2.0;
 constexpr double kBandMinSpan = 700.0;
@@ -94,6 +100,8 @@ SheetTruth SheetLayout::Lay() {
         FRowSlope.push_back(std::tan(Radians(slopeDegrees)));
     }
     FSlant = FRng.uniform(-10.0, 10.0);
+    if (FPlantOutliers)
+        FSweepPhase = FRng.uniform(0.0, 2.0 * std::numbers::pi);
     StartRow(0);
 
     for (FInterval = 1; FInterval <= kIntervals && !FFull; ++FInterval) {
@@ -138,17 +146,17 @@ std::vector<SheetLayout::Shape> SheetLayout::Shapes(Unit unit) {
     };
     switch (unit) {
     case Unit::Normal: {
-        const double slant = NextSlant(kMaxSlant, 2.0);
-        return {{0.0, jitter(), slant, StrokeLength(FRng.uniform(5.0, 12.0)), thickness}};
+        const double slant = OrdinarySlant();
+        return {{0.0, jitter(), slant, OrdinaryLength(), thickness}};
     }
     case Unit::Long:
-        return {{0.0, jitter(), NextSlant(kMaxSlant, 2.0), StrokeLength(20.0), thickness, false,
-                 false, PlantedOutlier::Long}};
+        return {{0.0, jitter(), OrdinarySlant(), StrokeLength(20.0), thickness, false, false,
+                 PlantedOutlier::Long}};
     case Unit::Slanted:
         return {{0.0, jitter(), 40.0, StrokeLength(9.0), thickness, false, false,
                  PlantedOutlier::Slanted}};
     case Unit::Doubled: {
-        const double slant = NextSlant(kMaxSlant, 2.0);
+        const double slant = OrdinarySlant();
         const double length = StrokeLength(FRng.uniform(7.0, 10.0));
         const double dy = jitter();
         return {{0.0, dy, slant, length, 1.0, false, false, PlantedOutlier::Doubled},
@@ -393,6 +401,27 @@ double SheetLayout::NextSlant(double limit, double step) {
         slant = -2.0 * limit - slant;
     FSlant = slant;
     return slant;
+}
+
+double SheetLayout::OrdinaryLength() {
+    if (!FPlantOutliers)
+        return StrokeLength(FRng.uniform(kShortest, kLongest));
+    // Lengths crowd towards both ends of the range (the sine of a uniform
+    // angle), which widens their standard deviation enough to keep every
+    // ordinary stroke, ink included, well within two of them.
+    const double middle = (kShortest + kLongest) / 2.0;
+    const double half = (kLongest - kShortest) / 2.0;
+    return StrokeLength(middle + half * std::sin(FRng.uniform(0.0, 2.0 * std::numbers::pi)));
+}
+
+double SheetLayout::OrdinarySlant() {
+    if (!FPlantOutliers)
+        return NextSlant(kMaxSlant, 2.0);
+    // A slow sweep: neighbouring strokes still lean alike, and the slants of
+    // the sheet spread so evenly that none lies beyond two standard
+    // deviations from their mean; the planted outliers are the only ones.
+    FSlant = kSweepSlant * std::sin(FSweepPhase + 2.0 * std::numbers::pi * FSwept++ / kSweepPeriod);
+    return FSlant;
 }
 
 double SheetLayout::StrokeLength(double mm) {

@@ -12,8 +12,9 @@
 // a seed: rows of strokes written in five intervals with a time mark after
 // each, a faint row, a pair of strokes meeting at a corner, strokes hanging
 // from a band longer than 564 pixels, specks on and off the rows, and, when
-// asked, three planted outliers in the first row. The same seed always gives
-// the same layout.
+// asked, three planted outliers in the first row; the other strokes of such a
+// sheet then lie within two standard deviations of its sizes and slants. The
+// same seed always gives the same layout.
 class SheetLayout {
 public:
     static SheetTruth Build(std::uint64_t seed, bool plantOutliers);
@@ -50,6 +51,8 @@ private:
     double BaseY(int row, double x) const;
     double LineY(int row, double x) const;
     double NextSlant(double limit, double step);
+    double OrdinaryLength();
+    double OrdinarySlant();
     static double StrokeLength(double mm);
 
     cv::RNG FRng;
@@ -64,6 +67,8 @@ private:
     double FInkRight = 0.0;
     bool FByGap = true;
     double FSlant = 0.0;
+    double FSweepPhase = 0.0;
+    int FSwept = 0;
     int FInterval = 0;
     bool FPendingLeftMark = false;
     TruthHyphen FLeftMark;
