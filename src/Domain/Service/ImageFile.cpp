@@ -140,15 +140,20 @@ bool IsGreyImage(const QImage &image) {
     }
 }
 
-cv::Mat ToMat(const QImage &image) {
-    const bool grey = IsGreyImage(image);
-    const QImage converted =
-        image.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_BGR888);
-    cv::Mat pixels(converted.height(), converted.width(), grey ? CV_8UC1 : CV_8UC3);
-    const auto rowBytes = static_cast<size_t>(pixels.cols) * pixels.elemSize();
-    for (int r = 0; r < pixels.rows; ++r)
-        std::copy_n(converted.constScanLine(r), rowBytes, pixels.ptr<uchar>(r));
-    return pixels;
+// The image in the working image's formats: 8-bit grey or 24-bit colour
+// stored blue, green, red.
+QImage ToWorkingFormat(const QImage &image) {
+    return image.convertToFormat(IsGreyImage(image) ? QImage::Format_Grayscale8
+                                                    : QImage::Format_BGR888);
+}
+
+// A header over the pixels of an image in a working format, valid while the
+// image lives and is not changed.
+cv::Mat PixelsOf(const QImage &image) {
+    return cv::Mat(image.height(), image.width(),
+                   image.format() == QImage::Format_Grayscale8 ? CV_8UC1 : CV_8UC3,
+                   const_cast<uchar *>(image.constBits()),
+                   static_cast<size_t>(image.bytesPerLine()));
 }
 
 QImage ToQImage(const cv::Mat &pixels) {
@@ -221,9 +226,9 @@ WorkingImage ImageFile::Read() const {
     const int dpiY = density.known
                          ? static_cast<int>(RoundHalfEven(image.dotsPerMeterY() * kInchesPerMetre))
                          : 0;
-    WorkingImage result;
-    result.Replace(ToMat(image), dpiX, dpiY);
-    return result;
+    // The working image takes its own copy of the pixels.
+    const QImage converted = ToWorkingFormat(image);
+    return WorkingImage(PixelsOf(converted), dpiX, dpiY);
 }
 
 void ImageFile::WriteJpeg(const WorkingImage &image, int quality) const {

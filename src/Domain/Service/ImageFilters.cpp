@@ -10,6 +10,7 @@
 
 #include "Domain/Model/Arredondar.h"
 #include "Domain/Model/PlatformExceptions.h"
+#include "Domain/Service/BlackRegions.h"
 #include "Domain/Service/ImageFile.h"
 
 namespace {
@@ -116,11 +117,13 @@ void ImageFilters::Blur(WorkingImage &image, double radius) const {
 }
 
 void ImageFilters::ConvertToGray(WorkingImage &image) const {
+    // A grey image is already what the conversion would give.
+    if (image.IsGrey()) {
+        image.RecordFilter(Filter::ConvertToGray, 0.0);
+        return;
+    }
     cv::Mat result;
-    if (image.IsGrey())
-        result = image.Pixels().clone();
-    else
-        cv::cvtColor(image.Pixels(), result, cv::COLOR_BGR2GRAY);
+    cv::cvtColor(image.Pixels(), result, cv::COLOR_BGR2GRAY);
     image.ApplyFilter(Filter::ConvertToGray, 0.0, std::move(result));
 }
 
@@ -150,29 +153,30 @@ void ImageFilters::ThresholdAdaptive(WorkingImage &image) const {
 
 void ImageFilters::RemovePixels(WorkingImage &image) const {
     const cv::Mat &source = image.Pixels();
-    cv::Mat black;
-    if (image.IsGrey())
-        black = source == 0;
-    else
+    // One byte per pixel, 0 exactly where the pixel is pure black.
+    cv::Mat levels;
+    if (image.IsGrey()) {
+        levels = source;
+    } else {
+        cv::Mat black;
         cv::inRange(source, cv::Scalar(0, 0, 0), cv::Scalar(0, 0, 0), black);
-    cv::Mat labels;
-    cv::Mat stats;
-    cv::Mat centroids;
-    const int count = cv::connectedComponentsWithStats(black, labels, stats, centroids, 8, CV_32S);
-    std::vector<bool> noise(static_cast<size_t>(count), false);
-    for (int label = 1; label < count; ++label)
-        noise[static_cast<size_t>(label)] =
-            stats.at<int>(label, cv::CC_STAT_AREA) <= kNoiseMaxPixels;
+        cv::bitwise_not(black, levels);
+    }
+    const BlackRegions regions(levels.cols, levels.rows,
+                               [&levels](int row) { return levels.ptr<std::uint8_t>(row); });
+    std::vector<int> sizes(static_cast<size_t>(regions.Count()) + 1, 0);
+    for (int r = 0; r < regions.Height(); ++r)
+        for (const BlackRegions::Run &run : regions.RowRuns(r))
+            sizes[static_cast<size_t>(run.Region)] += run.End - run.Start + 1;
 
     cv::Mat result = source.clone();
     const int channels = result.channels();
-    for (int r = 0; r < result.rows; ++r) {
-        const int *rowLabels = labels.ptr<int>(r);
+    for (int r = 0; r < regions.Height(); ++r) {
         uchar *row = result.ptr<uchar>(r);
-        for (int c = 0; c < result.cols; ++c) {
-            if (noise[static_cast<size_t>(rowLabels[c])])
-                Whiten(row + c * channels, channels);
-        }
+        for (const BlackRegions::Run &run : regions.RowRuns(r))
+            if (sizes[static_cast<size_t>(run.Region)] <= kNoiseMaxPixels)
+                std::fill_n(row + run.Start * channels, (run.End - run.Start + 1) * channels,
+                            uchar{255});
     }
     if (channels != 1)
         cv::cvtColor(result, result, cv::COLOR_BGR2GRAY);

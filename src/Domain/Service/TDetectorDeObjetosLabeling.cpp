@@ -1,8 +1,8 @@
 #include "Domain/Service/TDetectorDeObjetosLabeling.h"
 
 #include <algorithm>
-#include <array>
-#include <limits>
+#include <cstddef>
+#include <vector>
 
 #include <QRect>
 
@@ -18,57 +18,6 @@ constexpr int kLarguraMaxima = 562;
 constexpr int kAlturaDaFaixa = 10;
 constexpr TColor kBranco = 0xFFFFFF;
 
-// The label equivalences of one labelling, as a forest in which every label
-// points to a label not larger than itself; the root of a class is its
-// smallest label. Iterative throughout, so no image can exhaust the stack.
-class Equivalencias {
-public:
-    Equivalencias() : FPai{0} {}
-
-    std::int32_t Novo() {
-        const auto label = static_cast<std::int32_t>(FPai.size());
-        FPai.push_back(label);
-        return label;
-    }
-
-    void Unir(std::int32_t a, std::int32_t b) {
-        const std::int32_t ra = Raiz(a);
-        const std::int32_t rb = Raiz(b);
-        if (ra < rb)
-            FPai[static_cast<std::size_t>(rb)] = ra;
-        else if (rb < ra)
-            FPai[static_cast<std::size_t>(ra)] = rb;
-    }
-
-    // Turns every label into the number of its object: the roots numbered
-    // 1, 2, ... in ascending order, so objects are numbered by their first
-    // pixel in the row-by-row scan. Returns the number of objects.
-    int Numerar() {
-        std::int32_t objetos = 0;
-        for (std::size_t i = 1; i < FPai.size(); ++i) {
-            // Labels below i already hold object numbers.
-            const std::int32_t pai = FPai[i];
-            FPai[i] = pai == static_cast<std::int32_t>(i) ? ++objetos
-                                                          : FPai[static_cast<std::size_t>(pai)];
-        }
-        return objetos;
-    }
-
-    std::int32_t Objeto(std::int32_t label) const { return FPai[static_cast<std::size_t>(label)]; }
-
-private:
-    std::int32_t Raiz(std::int32_t label) {
-        auto x = static_cast<std::size_t>(label);
-        while (FPai[x] != static_cast<std::int32_t>(x)) {
-            FPai[x] = FPai[static_cast<std::size_t>(FPai[x])];
-            x = static_cast<std::size_t>(FPai[x]);
-        }
-        return static_cast<std::int32_t>(x);
-    }
-
-    std::vector<std::int32_t> FPai;
-};
-
 void PintarDeBranco(IMyBitmap &myBitmap, int row, int from, int to) {
     for (int x = std::max(from, 0); x <= std::min(to, myBitmap.GetWidth() - 1); ++x)
         myBitmap.SetPixel(x, row, kBranco);
@@ -77,111 +26,64 @@ void PintarDeBranco(IMyBitmap &myBitmap, int row, int from, int to) {
 } // namespace
 
 TObjetosDetectados TDetectorDeObjetosLabeling::Detectar(IMyBitmap &myBitmap, const TReta &reta) {
-    QString hash = myBitmap.GetHash();
-    if (hash != FImageHash) {
+    // The first call labels whatever the hash; the hash kept is the one of
+    // the image as labelled, after any cut.
+    if (FImageHash.isEmpty() || myBitmap.GetHash() != FImageHash) {
         Limpar();
         Rotular(myBitmap);
         if (DividirObjetosLargos(myBitmap)) {
-            hash = myBitmap.GetHash();
             Limpar();
             Rotular(myBitmap);
         }
         CentralizarExtremos();
-        FImageHash = hash;
+        FImageHash = myBitmap.GetHash();
     }
     return Selecionar(reta);
 }
 
 int TDetectorDeObjetosLabeling::GetPixelMap(int x, int y) const {
-    if (x < 0 || y < 0 || x >= FWidth || y >= FHeight)
+    if (x < 0 || y < 0 || x >= FRegioes.Width() || y >= FRegioes.Height())
         throw EArgumentOutOfRangeException(
             QStringLiteral("O pixel (%1, %2) está fora da imagem rotulada de %3 x %4.")
                 .arg(x)
                 .arg(y)
-                .arg(FWidth)
-                .arg(FHeight));
-    return Dest(y, x);
+                .arg(FRegioes.Width())
+                .arg(FRegioes.Height()));
+    return FRegioes.RegionAt(x, y);
 }
 
 void TDetectorDeObjetosLabeling::Limpar() {
     FImageHash.clear();
-    FDest.clear();
+    FRegioes = BlackRegions();
     FObjetosDetectados.clear();
     FNumeroDeObjetos = 0;
-    FWidth = 0;
-    FHeight = 0;
 }
 
 void TDetectorDeObjetosLabeling::Rotular(const IMyBitmap &myBitmap) {
-    const int width = myBitmap.GetWidth();
-    const int height = myBitmap.GetHeight();
-    const auto w = static_cast<std::size_t>(width);
-    const auto h = static_cast<std::size_t>(height);
-    if (w * h > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw EArgumentOutOfRangeException(
-            QStringLiteral("A imagem de %1 x %2 pixels é grande demais para ser rotulada.")
-                .arg(width)
-                .arg(height));
-    FDest.assign(w * h, 0);
+    FRegioes = BlackRegions(myBitmap.GetWidth(), myBitmap.GetHeight(),
+                            [&myBitmap](int row) { return myBitmap.GetScanLine(row); });
 
-    // First pass: provisional labels from the neighbours already visited.
-    Equivalencias equivalencias;
-    for (std::size_t r = 0; r < h; ++r) {
-        const std::uint8_t *pixels = myBitmap.GetScanLine(static_cast<int>(r));
-        std::int32_t *row = FDest.data() + r * w;
-        const std::int32_t *above = r > 0 ? row - w : nullptr;
-        for (std::size_t c = 0; c < w; ++c) {
-            if (pixels[c] != 0)
-                continue;
-            // A neighbour is black exactly when it has a label.
-            const std::array<std::int32_t, 4> vizinhos{
-                c > 0 ? row[c - 1] : 0,                        // W
-                above != nullptr ? above[c] : 0,               // N
-                above != nullptr && c > 0 ? above[c - 1] : 0,  // NW
-                above != nullptr && c + 1 < w ? above[c + 1] : 0 // NE
-            };
-            std::int32_t label = 0;
-            for (const std::int32_t vizinho : vizinhos)
-                label = vizinho != 0 ? vizinho : label;
-            if (label == 0) {
-                label = equivalencias.Novo();
-            } else {
-                for (const std::int32_t vizinho : vizinhos)
-                    if (vizinho != 0 && vizinho != label)
-                        equivalencias.Unir(vizinho, label);
-            }
-            row[c] = label;
-        }
-    }
-
-    // Second pass: object numbers, boxes, weights, and the leftmost pixels of
-    // the top and the bottom row.
-    FNumeroDeObjetos = equivalencias.Numerar();
-    FWidth = width;
-    FHeight = height;
+    // Boxes, weights, and the leftmost pixels of the top and the bottom row
+    // (the runs of a row come left to right).
+    FNumeroDeObjetos = FRegioes.Count();
     TObjetoDetectado vazio;
-    vazio.Rect = {width, height, -1, -1};
+    vazio.Rect = {FRegioes.Width(), FRegioes.Height(), -1, -1};
     FObjetosDetectados.assign(static_cast<std::size_t>(FNumeroDeObjetos) + 1, vazio);
-    for (int r = 0; r < height; ++r) {
-        std::int32_t *row = FDest.data() + static_cast<std::size_t>(r) * w;
-        for (int c = 0; c < width; ++c) {
-            if (row[c] == 0)
-                continue;
-            const std::int32_t k = equivalencias.Objeto(row[c]);
-            row[c] = k;
-            TObjetoDetectado &objeto = FObjetosDetectados[static_cast<std::size_t>(k)];
-            ++objeto.Weight;
-            if (c < objeto.Rect.Left)
-                objeto.Rect.Left = c;
+    for (int r = 0; r < FRegioes.Height(); ++r) {
+        for (const BlackRegions::Run &trecho : FRegioes.RowRuns(r)) {
+            TObjetoDetectado &objeto = FObjetosDetectados[static_cast<std::size_t>(trecho.Region)];
+            objeto.Weight += trecho.End - trecho.Start + 1;
+            if (trecho.Start < objeto.Rect.Left)
+                objeto.Rect.Left = trecho.Start;
             if (r < objeto.Rect.Top) {
                 objeto.Rect.Top = r;
-                objeto.TX = c;
+                objeto.TX = trecho.Start;
             }
-            if (c > objeto.Rect.Right)
-                objeto.Rect.Right = c;
+            if (trecho.End > objeto.Rect.Right)
+                objeto.Rect.Right = trecho.End;
             if (r > objeto.Rect.Bottom) {
                 objeto.Rect.Bottom = r;
-                objeto.BX = c;
+                objeto.BX = trecho.Start;
             }
         }
     }
@@ -194,21 +96,31 @@ bool TDetectorDeObjetosLabeling::DividirObjetosLargos(IMyBitmap &myBitmap) const
         if (objeto.Largura() <= kLarguraMaxima)
             continue;
         dividiu = true;
+        // The first and the last row of the object in each of its columns.
+        const auto colunas = static_cast<std::size_t>(objeto.Largura()) + 1;
+        std::vector<int> primeiraLinha(colunas, -1);
+        std::vector<int> ultimaLinha(colunas, -1);
+        for (int row = objeto.Rect.Top; row <= objeto.Rect.Bottom; ++row) {
+            for (const BlackRegions::Run &trecho : FRegioes.RowRuns(row)) {
+                if (trecho.Region != k)
+                    continue;
+                for (int j = trecho.Start; j <= trecho.End; ++j) {
+                    const auto coluna = static_cast<std::size_t>(j - objeto.Rect.Left);
+                    if (primeiraLinha[coluna] < 0)
+                        primeiraLinha[coluna] = row;
+                    ultimaLinha[coluna] = row;
+                }
+            }
+        }
         // Inside a tall part: a is the column before it, s the row under the
         // band in that column, where the cut runs.
         bool emParteAlta = false;
         int a = 0;
         int s = 0;
         for (int j = objeto.Rect.Left; j <= objeto.Rect.Right; ++j) {
-            int primeira = -1;
-            int ultima = -1;
-            for (int row = objeto.Rect.Top; row <= objeto.Rect.Bottom; ++row) {
-                if (Dest(row, j) == k) {
-                    primeira = primeira < 0 ? row : primeira;
-                    ultima = row;
-                }
-            }
-            const int extensao = primeira < 0 ? 0 : ultima - primeira + 1;
+            const auto coluna = static_cast<std::size_t>(j - objeto.Rect.Left);
+            const int primeira = primeiraLinha[coluna];
+            const int extensao = primeira < 0 ? 0 : ultimaLinha[coluna] - primeira + 1;
             if (extensao <= kAlturaDaFaixa) {
                 if (emParteAlta)
                     PintarDeBranco(myBitmap, s, a, j + 1);
@@ -217,7 +129,7 @@ bool TDetectorDeObjetosLabeling::DividirObjetosLargos(IMyBitmap &myBitmap) const
                 emParteAlta = true;
                 a = j - 1;
                 s = primeira;
-                while (a >= 0 && s < FHeight - 1 && Dest(s, a) == k)
+                while (a >= 0 && s < FRegioes.Height() - 1 && FRegioes.RegionAt(a, s) == k)
                     ++s;
             }
         }
@@ -228,18 +140,15 @@ bool TDetectorDeObjetosLabeling::DividirObjetosLargos(IMyBitmap &myBitmap) const
 }
 
 void TDetectorDeObjetosLabeling::CentralizarExtremos() {
-    // The middle of the run that starts at the leftmost pixel of a row.
-    const auto centro = [this](int row, int inicio, int k) {
-        int col = inicio;
-        do
-            ++col;
-        while (col < FWidth && Dest(row, col) == k);
-        return (inicio + col) / 2;
+    // The middle of the run that starts at the leftmost pixel of a row, from
+    // its start to one past its end.
+    const auto centro = [this](int row, int inicio) {
+        return (inicio + FRegioes.RunAt(inicio, row)->End + 1) / 2;
     };
     for (int k = 1; k <= FNumeroDeObjetos; ++k) {
         TObjetoDetectado &objeto = FObjetosDetectados[static_cast<std::size_t>(k)];
-        objeto.TX = centro(objeto.Rect.Top, objeto.TX, k);
-        objeto.BX = centro(objeto.Rect.Bottom, objeto.BX, k);
+        objeto.TX = centro(objeto.Rect.Top, objeto.TX);
+        objeto.BX = centro(objeto.Rect.Bottom, objeto.BX);
     }
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <vector>
-
 #include <QString>
 
+#include "Domain/Service/BlackRegions.h"
 #include "Domain/Service/IDetectorDeObjetos.h"
 
 // The detector of every sheet that is not 600 dpi. Its image went through the
@@ -35,17 +32,10 @@ private:
     void CentralizarExtremos();
     TObjetosDetectados Selecionar(const TReta &reta) const;
 
-    std::int32_t Dest(int row, int column) const {
-        return FDest[static_cast<std::size_t>(row) * static_cast<std::size_t>(FWidth) +
-                     static_cast<std::size_t>(column)];
-    }
-
-    int FWidth = 0;
-    int FHeight = 0;
     // Empty until an image is labelled, so the first call always labels.
     QString FImageHash;
-    // The object number of each pixel, row by row; 0 for background.
-    std::vector<std::int32_t> FDest;
+    // The object number of each pixel: object k is black region k.
+    BlackRegions FRegioes;
     int FNumeroDeObjetos = 0;
     // Entry k describes object k; entry 0 stands for the background.
     TObjetosDetectados FObjetosDetectados;

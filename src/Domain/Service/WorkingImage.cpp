@@ -108,6 +108,10 @@ WorkingImage::Chain WorkingImage::AppliedChain() const {
 void WorkingImage::ApplyFilter(Filter filter, double radius, cv::Mat result) {
     CheckFormat(result, FDpiX, FDpiY);
     FPixels = std::move(result);
+    RecordFilter(filter, radius);
+}
+
+void WorkingImage::RecordFilter(Filter filter, double radius) {
     FFilters.push_back({filter, radius});
     ++FGeneration;
 }

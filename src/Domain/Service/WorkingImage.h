@@ -85,6 +85,8 @@ private:
     // Adopts the result of a filter (which must not share its buffer with
     // anything else) and records the run.
     void ApplyFilter(Filter filter, double radius, cv::Mat result);
+    // Records the run of a filter that left the pixels as they were.
+    void RecordFilter(Filter filter, double radius);
     void SetDpi(int dpiX, int dpiY);
     void CheckInside(int x, int y) const;
 

@@ -106,6 +106,21 @@ INSTANTIATE_TEST_SUITE_P(Files, ImageFileRoundTrip,
                              return name;
                          });
 
+// Rows whose bytes are not a multiple of four are padded in the decoded
+// image; the working image must take the pixels without the padding.
+TEST_F(ImageFileTest, ReadsEveryRowOfAnyWidthExactly) {
+    for (const int type : {CV_8UC1, CV_8UC3}) {
+        for (const int width : {1, 61, 62, 63}) {
+            const cv::Mat pixels = Gradient(width, 5, type);
+            const ImageFile file(Path("odd.png"));
+            file.WritePng(WorkingImage(pixels, 200, 200));
+            const WorkingImage read = file.Read();
+            ASSERT_EQ(type, read.Pixels().type());
+            EXPECT_EQ(0.0, MeanDifference(pixels, read.Pixels())) << width << " " << type;
+        }
+    }
+}
+
 TEST_F(ImageFileTest, WritesTheDensityIntoTheJfifHeader) {
     // Units byte, then the horizontal and vertical densities.
     const QByteArray known = SmallJpeg(200);

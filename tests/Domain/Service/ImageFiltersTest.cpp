@@ -135,6 +135,18 @@ TEST(ImageFilters, ConvertToGrayUsesLuminance) {
     EXPECT_EQ((std::vector<int>{76, 150, 29}), Values(image.Pixels()));
 }
 
+TEST(ImageFilters, ConvertToGrayLeavesAGreyImageAsItsColourCopyConverts) {
+    cv::Mat colour;
+    cv::cvtColor(NoisySheet(), colour, cv::COLOR_GRAY2BGR);
+    WorkingImage fromColour(colour, 200, 200);
+    WorkingImage grey(NoisySheet(), 200, 200);
+    ImageFilters().ConvertToGray(fromColour);
+    ImageFilters().ConvertToGray(grey);
+    EXPECT_TRUE(grey.IsGrey());
+    EXPECT_EQ(Values(NoisySheet()), Values(grey.Pixels()));
+    EXPECT_EQ(Values(fromColour.Pixels()), Values(grey.Pixels()));
+}
+
 TEST(ImageFilters, OpenningRemovesLightSpecksAndKeepsDarkOnes) {
     cv::Mat pixels(9, 18, CV_8UC1, cv::Scalar(0));
     pixels(cv::Rect(9, 0, 9, 9)).setTo(255);
