@@ -16,7 +16,9 @@
 #include "Domain/Service/TDetectorDeObjetosFactory.h"
 #include "Domain/Service/TDetectorDePalos.h"
 #include "Domain/Service/WorkingImageBitmap.h"
+#include "SheetFilterChain.h"
 #include "SheetGenerator.h"
+#include "SheetMarking.h"
 #include "SilentLogger.h"
 
 // Loading, filtering and stroke detection of a synthetic sheet of about 1,300
@@ -108,12 +110,12 @@ BENCHMARK(BM_Hash200)->Unit(benchmark::kMillisecond);
 // Detects the strokes of every set of a loaded and filtered sheet, along the
 // lines a user would draw; each run starts from the filtered image and sets
 // without strokes.
-template <typename Chain> void RunDetection(benchmark::State &state, int dpi, Chain chain) {
+void RunDetection(benchmark::State &state, int dpi) {
     HeadlessSheetOverlay overlay;
     WorkingImageBitmap bitmap(overlay);
     bitmap.Show(ImageFile(SheetFile(dpi)).Read());
     bitmap.Update();
-    chain(bitmap);
+    ApplySheetFilterChain(bitmap, dpi);
     const WorkingImage filtered(bitmap.HiddenImage().Pixels(), dpi, dpi);
     const SheetTruth truth = SheetGenerator(SheetOptions(dpi)).Truth();
     auto logger = std::make_shared<SilentLogger>();
@@ -125,12 +127,7 @@ template <typename Chain> void RunDetection(benchmark::State &state, int dpi, Ch
         bitmap.Update();
         TFolhasDeTeste folhas(nullptr);
         TFolhaDeTeste &folha = TFolhaDeTeste::Create(folhas);
-        folha.SetDPI(dpi);
-        for (const TruthStrokeSet &set : truth.Sets) {
-            TConjuntoDePalos &conjunto = TConjuntoDePalos::Create(folha.ConjuntoDePalosLista());
-            conjunto.Reta().SetCoordenadas(set.Line.From.X, set.Line.From.Y, set.Line.To.X,
-                                           set.Line.To.Y);
-        }
+        MarkSheet(truth, folha, false);
         state.ResumeTiming();
         detector.DetectarPalos(folha, bitmap);
         state.PauseTiming();
@@ -146,23 +143,13 @@ template <typename Chain> void RunDetection(benchmark::State &state, int dpi, Ch
 
 // Labelling once, then the selection along each set's line.
 void BM_DetectSheet200(benchmark::State &state) {
-    RunDetection(state, 200, [](IMyBitmap &bitmap) {
-        bitmap.ConvertToGray();
-        bitmap.Blur(1.0);
-        bitmap.Openning();
-        bitmap.ThresholdAdaptive();
-        bitmap.RemovePixels();
-    });
+    RunDetection(state, 200);
 }
 BENCHMARK(BM_DetectSheet200)->Unit(benchmark::kMillisecond);
 
 // The edge tracer on the old chain's image.
 void BM_DetectSheet600(benchmark::State &state) {
-    RunDetection(state, 600, [](IMyBitmap &bitmap) {
-        bitmap.WhiteBalance();
-        bitmap.ZeShold();
-        bitmap.Blur(2.0);
-    });
+    RunDetection(state, 600);
 }
 BENCHMARK(BM_DetectSheet600)->Unit(benchmark::kMillisecond);
 

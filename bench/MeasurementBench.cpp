@@ -19,6 +19,7 @@
 #include "Domain/Service/TDetectorDeObjetosFactory.h"
 #include "Domain/Service/TDetectorDePalos.h"
 #include "Domain/Service/WorkingImageBitmap.h"
+#include "SheetFilterChain.h"
 #include "SheetGenerator.h"
 #include "SheetMarking.h"
 #include "SilentLogger.h"
@@ -119,11 +120,7 @@ void BM_FromJpegToSuspects(benchmark::State &state) {
         WorkingImageBitmap bitmap(overlay);
         bitmap.Show(ImageFile(file).Read());
         bitmap.Update();
-        bitmap.ConvertToGray();
-        bitmap.Blur(1.0);
-        bitmap.Openning();
-        bitmap.ThresholdAdaptive();
-        bitmap.RemovePixels();
+        ApplySheetFilterChain(bitmap, truth.Dpi);
         TAvaliacao avaliacao;
         TFolhaDeTeste &folha = TFolhaDeTeste::Create(avaliacao.FolhasDeTeste());
         MarkSheet(truth, folha, false);

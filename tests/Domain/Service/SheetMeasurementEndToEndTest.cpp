@@ -24,6 +24,7 @@
 #include "Domain/Service/TDetectorDePalos.h"
 #include "Domain/Service/WorkingImageBitmap.h"
 #include "FakeLogger.h"
+#include "SheetFilterChain.h"
 #include "SheetGenerator.h"
 #include "SheetMarking.h"
 
@@ -46,11 +47,7 @@ public:
 
         FBitmap.Show(ImageFile(file).Read());
         FBitmap.Update();
-        FBitmap.ConvertToGray();
-        FBitmap.Blur(1.0);
-        FBitmap.Openning();
-        FBitmap.ThresholdAdaptive();
-        FBitmap.RemovePixels();
+        ApplySheetFilterChain(FBitmap, FTruth.Dpi);
 
         auto logger = std::make_shared<FakeLogger>();
         logger->SetDebugActive(false);

@@ -17,7 +17,9 @@
 #include "Domain/Service/TDetectorDePalos.h"
 #include "Domain/Service/WorkingImageBitmap.h"
 #include "FakeLogger.h"
+#include "SheetFilterChain.h"
 #include "SheetGenerator.h"
+#include "SheetMarking.h"
 
 namespace {
 
@@ -36,25 +38,8 @@ public:
 
         FBitmap.Show(ImageFile(file).Read());
         FBitmap.Update();
-        if (FBitmap.GetDpiX() == 600) {
-            FBitmap.WhiteBalance();
-            FBitmap.ZeShold();
-            FBitmap.Blur(2.0);
-        } else {
-            FBitmap.ConvertToGray();
-            FBitmap.Blur(1.0);
-            FBitmap.Openning();
-            FBitmap.ThresholdAdaptive();
-            FBitmap.RemovePixels();
-        }
-
-        FFolha.SetDPI(FBitmap.GetDpiX());
-        for (const TruthStrokeSet &set : FTruth.Sets) {
-            TConjuntoDePalos &conjunto = TConjuntoDePalos::Create(FFolha.ConjuntoDePalosLista());
-            conjunto.SetTempo(set.Interval);
-            conjunto.Reta().SetCoordenadas(set.Line.From.X, set.Line.From.Y, set.Line.To.X,
-                                           set.Line.To.Y);
-        }
+        ApplySheetFilterChain(FBitmap, FBitmap.GetDpiX());
+        MarkSheet(FTruth, FFolha, false);
         auto logger = std::make_shared<FakeLogger>();
         logger->SetDebugActive(false);
         logger->SetTraceActive(false);
