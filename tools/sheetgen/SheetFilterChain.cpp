@@ -1,6 +1,10 @@
 #include "SheetFilterChain.h"
 
+#include <QTemporaryDir>
+
 #include "Domain/Service/IMyBitmap.h"
+#include "Domain/Service/ImageFile.h"
+#include "Domain/Service/WorkingImageBitmap.h"
 
 void ApplySheetFilterChain(IMyBitmap &bitmap, int sheetDpi) {
     if (sheetDpi == 600) {
@@ -14,4 +18,14 @@ void ApplySheetFilterChain(IMyBitmap &bitmap, int sheetDpi) {
     bitmap.Openning();
     bitmap.ThresholdAdaptive();
     bitmap.RemovePixels();
+}
+
+SheetTruth ShowFilteredSheet(const SheetGenerator::Options &options, WorkingImageBitmap &bitmap) {
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("folha.jpg"));
+    SheetTruth truth = SheetGenerator(options).Save(file);
+    bitmap.Show(ImageFile(file).Read());
+    bitmap.Update();
+    ApplySheetFilterChain(bitmap, bitmap.GetDpiX());
+    return truth;
 }

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TFolhaDeTeste.h"
@@ -18,7 +17,6 @@
 #include "Domain/Model/TPalosSuspeitos.h"
 #include "Domain/Model/TResultadoAvaliacao.h"
 #include "Domain/Service/HeadlessSheetOverlay.h"
-#include "Domain/Service/ImageFile.h"
 #include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
 #include "Domain/Service/TDetectorDeObjetosFactory.h"
 #include "Domain/Service/TDetectorDePalos.h"
@@ -41,13 +39,7 @@ public:
         SheetGenerator::Options options;
         options.Seed = seed;
         options.PlantOutliers = true;
-        const QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("folha.jpg"));
-        FTruth = SheetGenerator(options).Save(file);
-
-        FBitmap.Show(ImageFile(file).Read());
-        FBitmap.Update();
-        ApplySheetFilterChain(FBitmap, FTruth.Dpi);
+        FTruth = ShowFilteredSheet(options, FBitmap);
 
         auto logger = std::make_shared<FakeLogger>();
         logger->SetDebugActive(false);

@@ -6,13 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include "Domain/Model/TConjuntoDePalos.h"
 #include "Domain/Model/TFolhaDeTeste.h"
 #include "Domain/Model/TFolhasDeTeste.h"
 #include "Domain/Service/HeadlessSheetOverlay.h"
-#include "Domain/Service/ImageFile.h"
 #include "Domain/Service/TDetectorDeObjetosFactory.h"
 #include "Domain/Service/TDetectorDePalos.h"
 #include "Domain/Service/WorkingImageBitmap.h"
@@ -32,13 +29,7 @@ public:
         options.Seed = seed;
         options.Dpi = dpi;
         options.PlantOutliers = plantOutliers;
-        const QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("sheet.jpg"));
-        FTruth = SheetGenerator(options).Save(file);
-
-        FBitmap.Show(ImageFile(file).Read());
-        FBitmap.Update();
-        ApplySheetFilterChain(FBitmap, FBitmap.GetDpiX());
+        FTruth = ShowFilteredSheet(options, FBitmap);
         MarkSheet(FTruth, FFolha, false);
         auto logger = std::make_shared<FakeLogger>();
         logger->SetDebugActive(false);
