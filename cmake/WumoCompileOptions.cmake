@@ -22,7 +22,13 @@ function(wumo_add_test name)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   wumo_target_warnings(${name})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} wumo_test_support GTest::gmock)
+  # Form tests need a QApplication before any widget exists.
+  if(ARG_LABEL STREQUAL "gui")
+    set(test_main wumo_test_gui_main)
+  else()
+    set(test_main wumo_test_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} wumo_test_support ${test_main} GTest::gmock)
   # Every test file sees the same QString printer, so failures show texts and
   # gtest's printer templates are instantiated alike in every file.
   target_compile_options(${name} PRIVATE

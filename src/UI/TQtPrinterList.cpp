@@ -1,4 +1,4 @@
-#include "TQtPrinterList.h"
+#include "UI/TQtPrinterList.h"
 
 #include <QPrinterInfo>
 

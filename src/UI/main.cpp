@@ -5,7 +5,7 @@
 #include "App/Versao.h"
 #include "Infra/ProgramFolder.h"
 #include "Infra/TLog4cplusLoggerAdapter.h"
-#include "TQtPrinterList.h"
+#include "UI/TQtPrinterList.h"
 
 // Until the forms exist, the program starts its log and tells its version.
 int main(int argc, char **argv) {
