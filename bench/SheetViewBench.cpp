@@ -18,7 +18,9 @@
 // A stored 200-dpi sheet of about 1,300 strokes on the offscreen sheet view:
 // showing its image and drawing every stroke through the bitmap, as the
 // sheet step does when it opens a marked sheet, and one painting of the view
-// fitted to its width with all of them drawn.
+// fitted to its width with all of them drawn. Budget on the development
+// machine: showing and drawing under 50 ms, a painting under 30 ms, so that a
+// drag redraws smoothly.
 
 namespace {
 

@@ -103,8 +103,9 @@ TEST_F(MarkedSheet, WorkingImageBitmapDrawsOnTheViewAsOnTheHeadlessOverlay) {
     EXPECT_EQ(0.0, cv::norm(headless.ShownImage(), shownPixels, cv::NORM_INF));
 }
 
-// Two pictures for review: the whole sheet fitted to the width, and one
-// stroke zoomed as the suspect review shows it, selected and recoloured.
+// Three pictures for review: the whole sheet fitted to the width, one stroke
+// zoomed as the suspect review shows it, selected and recoloured, and a
+// margin being drawn.
 TEST_F(MarkedSheet, ScreenshotsOfADrawnSheet) {
     const QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("folha.jpg"));
@@ -141,6 +142,19 @@ TEST_F(MarkedSheet, ScreenshotsOfADrawnSheet) {
         for (int dy = -3; dy <= 3 && !orange; ++dy)
             orange = zoomed.pixelColor(middle + QPoint(dx, dy)) == QColor(255, 165, 0);
     EXPECT_TRUE(orange);
+
+    view.SetZoom(0.9 * view.FitToWidth());
+    view.ScrollToTopLeft();
+    view.SetMode(SheetView::Mode::PutLine);
+    view.SetPenColor(kAzul);
+    const QPoint from(view.viewport()->width() / 10, view.viewport()->height() / 10);
+    const QPoint to(view.viewport()->width() / 10, view.viewport()->height() * 9 / 10);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(view.viewport(), to);
+    const QImage drawing = view.viewport()->grab().toImage();
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, to);
+    EXPECT_TRUE(drawing.save(QDir(folder).filePath(QStringLiteral("sheetview-drawing.png"))));
+    EXPECT_EQ(QColor(0, 0, 255), drawing.pixelColor((from + to) / 2));
 }
 
 } // namespace
