@@ -22,7 +22,7 @@
 #include "Domain/Service/TDetectorDePalos.h"
 #include "Domain/Service/WorkingImageBitmap.h"
 #include "FakeLogger.h"
-#include "SheetFilterChain.h"
+#include "FilteredSheet.h"
 #include "SheetGenerator.h"
 #include "SheetMarking.h"
 
