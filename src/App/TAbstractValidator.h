@@ -43,6 +43,16 @@ protected:
         mensagens.append(chave + QLatin1Char('=') + texto);
     }
 
+    // A required text with a largest length: the first message when it is
+    // empty, else the second when it is longer than maximo characters.
+    static void ValidarTexto(QStringList &mensagens, const QString &chave, const QString &texto,
+                             const QString &obrigatorio, qsizetype maximo, const QString &longo) {
+        if (Vazio(texto))
+            Adicionar(mensagens, chave, obrigatorio);
+        else if (Caracteres(texto) > maximo)
+            Adicionar(mensagens, chave, longo);
+    }
+
     // Empty once its blanks are trimmed.
     static bool Vazio(const QString &texto) { return Trim(texto).isEmpty(); }
 

@@ -16,27 +16,16 @@ void TAvaliacaoValidator::Validate(const TAvaliacao &avaliacao, QStringList &men
         Adicionar(mensagens, QStringLiteral("ComportamentoDuranteTeste"),
                   QStringLiteral("O comportamento durante o teste do candidato é obrigatório."));
 
-    if (Vazio(avaliacao.NomeAvaliador()))
-        Adicionar(mensagens, QStringLiteral("NomeAvaliador"),
-                  QStringLiteral("O nome do avaliador é obrigatório."));
-    else if (Caracteres(avaliacao.NomeAvaliador()) > kMaximoNome)
-        Adicionar(mensagens, QStringLiteral("NomeAvaliador"),
-                  QStringLiteral("O Nome do Avaliador deve ter no máximo 100 caracteres."));
-
-    if (Vazio(avaliacao.PsicologoResponsavel()))
-        Adicionar(mensagens, QStringLiteral("PsicologoResponsavel"),
-                  QStringLiteral("O nome do psicólogo responsável é obrigatório."));
-    else if (Caracteres(avaliacao.PsicologoResponsavel()) > kMaximoNome)
-        Adicionar(
-            mensagens, QStringLiteral("PsicologoResponsavel"),
-            QStringLiteral("O Nome do psicólogo responsável deve ter no máximo 100 caracteres."));
-
-    if (Vazio(avaliacao.CRP()))
-        Adicionar(mensagens, QStringLiteral("CRP"),
-                  QStringLiteral("O CRP do psicólogo responsável é obrigatório."));
-    else if (Caracteres(avaliacao.CRP()) > kMaximoCRP)
-        Adicionar(mensagens, QStringLiteral("CRP"),
-                  QStringLiteral("O CRP deve ter no máximo 10 caracteres."));
+    ValidarTexto(mensagens, QStringLiteral("NomeAvaliador"), avaliacao.NomeAvaliador(),
+                 QStringLiteral("O nome do avaliador é obrigatório."), kMaximoNome,
+                 QStringLiteral("O Nome do Avaliador deve ter no máximo 100 caracteres."));
+    ValidarTexto(
+        mensagens, QStringLiteral("PsicologoResponsavel"), avaliacao.PsicologoResponsavel(),
+        QStringLiteral("O nome do psicólogo responsável é obrigatório."), kMaximoNome,
+        QStringLiteral("O Nome do psicólogo responsável deve ter no máximo 100 caracteres."));
+    ValidarTexto(mensagens, QStringLiteral("CRP"), avaliacao.CRP(),
+                 QStringLiteral("O CRP do psicólogo responsável é obrigatório."), kMaximoCRP,
+                 QStringLiteral("O CRP deve ter no máximo 10 caracteres."));
 
     if (Vazio(avaliacao.MotivoAvaliacao()))
         Adicionar(mensagens, QStringLiteral("MotivoAvaliacao"),

@@ -13,23 +13,17 @@ constexpr int kDigitosCPF = 11;
 } // namespace
 
 void TCandidatoValidator::Validate(const TCandidato &candidato, QStringList &mensagens) {
-    if (Vazio(candidato.Nome()))
-        Adicionar(mensagens, QStringLiteral("Nome"),
-                  QStringLiteral("O nome do candidato é obrigatório."));
-    else if (Caracteres(candidato.Nome()) > kMaximoNome)
-        Adicionar(mensagens, QStringLiteral("Nome"),
-                  QStringLiteral("O Nome deve ter no máximo 100 caracteres."));
+    ValidarTexto(mensagens, QStringLiteral("Nome"), candidato.Nome(),
+                 QStringLiteral("O nome do candidato é obrigatório."), kMaximoNome,
+                 QStringLiteral("O Nome deve ter no máximo 100 caracteres."));
 
     if (candidato.Idade() == 0)
         Adicionar(mensagens, QStringLiteral("Idade"),
                   QStringLiteral("A idade do candidato é obrigatória."));
 
-    if (Vazio(candidato.Naturalidade()))
-        Adicionar(mensagens, QStringLiteral("Naturalidade"),
-                  QStringLiteral("A Naturalidade do candidato é obrigatória."));
-    else if (Caracteres(candidato.Naturalidade()) > kMaximoNaturalidade)
-        Adicionar(mensagens, QStringLiteral("Naturalidade"),
-                  QStringLiteral("A Naturalidade deve ter no máximo 50 caracteres."));
+    ValidarTexto(mensagens, QStringLiteral("Naturalidade"), candidato.Naturalidade(),
+                 QStringLiteral("A Naturalidade do candidato é obrigatória."), kMaximoNaturalidade,
+                 QStringLiteral("A Naturalidade deve ter no máximo 50 caracteres."));
 
     if (candidato.Sexo() == sNaoInformado)
         Adicionar(mensagens, QStringLiteral("Sexo"),

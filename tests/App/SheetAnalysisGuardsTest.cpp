@@ -2,7 +2,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <opencv2/core.hpp>
 
 #include "App/TFolhaDeTesteService.h"
 #include "Domain/Model/AppExceptions.h"
@@ -14,12 +13,10 @@
 #include "Domain/Service/HeadlessSheetOverlay.h"
 #include "Domain/Service/ImageFile.h"
 #include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
-#include "Domain/Service/TDetectorDeObjetosFactory.h"
-#include "Domain/Service/TDetectorDePalos.h"
 #include "Domain/Service/WorkingImageBitmap.h"
 #include "ExceptionMessage.h"
 #include "FakeLogger.h"
-#include "Infra/TConfiguracaoINIFileService.h"
+#include "SheetServiceSetup.h"
 #include "TempProgramFolder.h"
 
 namespace {
@@ -59,20 +56,16 @@ void PrintTo(const Estado &e, std::ostream *os) {
         *os << ' ' << v;
 }
 
-// A sheet image of three upright strokes, 4 pixels wide from y = 100 to 160
-// at x = 100, 150 and 200, written as a real JPEG file and taken through
-// step 3: loaded, filtered, margins and one line marked, strokes detected,
-// then measured as the evaluation service does, on a cleared result.
+// A sheet image of three upright strokes (TresPalos), written as a real JPEG
+// file and taken through step 3: loaded, filtered, margins and one line
+// marked, strokes detected, then measured as the evaluation service does, on
+// a cleared result.
 class GuardaDaMedicaoTest : public testing::TestWithParam<CasoDeGuarda> {
 protected:
     GuardaDaMedicaoTest() {
-        FFolder.MakeFolder(QStringLiteral("Avaliacoes"));
-        FFolder.WriteFile(QStringLiteral("Wumo.ini"), "[Geral]\nDirAvaliacao=Avaliacoes\n");
+        PrepararPastaDoPrograma(FFolder);
         FLogger->SetTraceActive(false);
-        FService = std::make_unique<TFolhaDeTesteService>(
-            std::make_shared<TConfiguracaoINIFileService>(FFolder.Path()), FLogger,
-            std::make_shared<TDetectorDePalos>(std::make_shared<TDetectorDeObjetosFactory>(FLogger),
-                                               FLogger));
+        FService = NovoServicoDeFolhas(FFolder, FLogger);
         TAvaliacao::Create(FCandidato).SetNumeroFolha(7);
     }
 
@@ -105,10 +98,8 @@ TEST_P(GuardaDaMedicaoTest, RefusesWhatCannotBeMeasuredAndLosesNothing) {
     TFolhaDeTeste &folha = FService->CreateFolhaDeTeste(FCandidato);
     FService->DefinirNomeDoArquivo(folha);
     const QString arquivo = FFolder.FilePath(QStringLiteral("Avaliacoes/") + folha.NomeArquivo());
-    cv::Mat pixels(300, 400, CV_8UC1, cv::Scalar(255));
-    for (int x : {100, 150, 200})
-        pixels(cv::Rect(x, 100, 4, 61)).setTo(cv::Scalar(0));
-    ImageFile(arquivo).WriteJpeg(WorkingImage(pixels, caso.dpiDoArquivo, caso.dpiDoArquivo), 90);
+    ImageFile(arquivo).WriteJpeg(
+        WorkingImage(TresPalos(), caso.dpiDoArquivo, caso.dpiDoArquivo), 90);
 
     FBitmap.Show(ImageFile(arquivo).Read());
     FBitmap.Update();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <opencv2/core.hpp>
 
 #include <QFile>
 
@@ -16,12 +15,10 @@
 #include "Domain/Model/TPaloSuspeito.h"
 #include "Domain/Model/TPalosSuspeitos.h"
 #include "Domain/Service/HeadlessSheetOverlay.h"
-#include "Domain/Service/TDetectorDeObjetosFactory.h"
-#include "Domain/Service/TDetectorDePalos.h"
 #include "Domain/Service/WorkingImageBitmap.h"
 #include "ExceptionMessage.h"
 #include "FakeLogger.h"
-#include "Infra/TConfiguracaoINIFileService.h"
+#include "SheetServiceSetup.h"
 #include "TempProgramFolder.h"
 
 namespace {
@@ -35,30 +32,12 @@ std::vector<double> Pontas(const TReta &reta) {
     return {reta.P1().X(), reta.P1().Y(), reta.P2().X(), reta.P2().Y()};
 }
 
-// White paper with three upright strokes 4 pixels wide from y = 100 to 160,
-// at x = 100, 150 and 200.
-cv::Mat TresPalos() {
-    cv::Mat pixels(300, 400, CV_8UC1, cv::Scalar(255));
-    for (int x : {100, 150, 200})
-        pixels(cv::Rect(x, 100, 4, 61)).setTo(cv::Scalar(0));
-    return pixels;
-}
-
 class TFolhaDeTesteServiceTest : public testing::Test {
 protected:
     TFolhaDeTesteServiceTest() {
-        FFolder.MakeFolder(QStringLiteral("Avaliacoes"));
-        FFolder.WriteFile(QStringLiteral("Wumo.ini"), "[Geral]\nDirAvaliacao=Avaliacoes\n");
-        FService = NovoServico(std::make_shared<FakeLogger>());
+        PrepararPastaDoPrograma(FFolder);
+        FService = NovoServicoDeFolhas(FFolder, std::make_shared<FakeLogger>());
         TAvaliacao::Create(FCandidato);
-    }
-
-    // A service over the real stroke detector, logging into logger.
-    std::unique_ptr<TFolhaDeTesteService> NovoServico(const std::shared_ptr<FakeLogger> &logger) {
-        return std::make_unique<TFolhaDeTesteService>(
-            std::make_shared<TConfiguracaoINIFileService>(FFolder.Path()), logger,
-            std::make_shared<TDetectorDePalos>(std::make_shared<TDetectorDeObjetosFactory>(logger),
-                                               logger));
     }
 
     TAvaliacao &Avaliacao() { return *FCandidato.Avaliacao(); }
@@ -331,7 +310,7 @@ TEST_F(TFolhaDeTesteServiceTest, DetectsOnTheChainThatSuitsTheSheet) {
     for (const CasoDeDeteccao &c : casos) {
         SCOPED_TRACE(c.nome);
         const auto logger = std::make_shared<FakeLogger>();
-        const auto service = NovoServico(logger);
+        const auto service = NovoServicoDeFolhas(FFolder, logger);
         TCandidato candidato;
         TAvaliacao::Create(candidato);
         TFolhaDeTeste &folha = service->CreateFolhaDeTeste(candidato);
