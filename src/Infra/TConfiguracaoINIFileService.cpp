@@ -140,10 +140,13 @@ void TConfiguracaoINIFileService::Save() {
 
 QString TConfiguracaoINIFileService::NomeArquivoCompleto(const QString &nomeArquivo) const {
     // File names come from the database: only a plain name may reach a path,
-    // never one that leads out of the evaluations folder.
-    if (nomeArquivo.isEmpty() || nomeArquivo.contains(QDir::separator()) ||
+    // never one that leads out of the evaluations folder or that the file
+    // system would read otherwise. A bad name is a business error: the user
+    // sees it and the program goes on.
+    if (nomeArquivo.isEmpty() || nomeArquivo.contains(QLatin1Char('/')) ||
+        nomeArquivo.contains(QLatin1Char('\\')) || nomeArquivo.contains(QChar(u'\0')) ||
         nomeArquivo == QLatin1String(".") || nomeArquivo == QLatin1String(".."))
-        throw EArgumentException(
+        throw EFolhaDeTesteFileError(
             QStringLiteral("Nome de arquivo inválido [%1].").arg(nomeArquivo));
     const QString &pasta = FValue.DirAvaliacao;
     return pasta.endsWith(QDir::separator()) ? pasta + nomeArquivo

@@ -17,6 +17,8 @@ public:
     TConfiguracao &Value() override { return FValue; }
     void Load() override;
     void Save() override;
+    // Raises EFolhaDeTesteFileError for a name that is not a plain file name
+    // (empty, ".", "..", or holding "/", "\\" or NUL).
     QString NomeArquivoCompleto(const QString &nomeArquivo) const override;
 
 private:

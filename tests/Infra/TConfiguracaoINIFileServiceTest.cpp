@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Domain/Model/AppExceptions.h"
+#include "ExceptionMessage.h"
 #include "TempProgramFolder.h"
 
 namespace {
@@ -326,11 +327,26 @@ TEST_F(TConfiguracaoINIFileServiceTest, NomeArquivoCompletoJoinsWithOneSeparator
     }
 }
 
+// A bad name read from the database is a business error the user sees, with
+// the name in the text.
 TEST_F(TConfiguracaoINIFileServiceTest, NomeArquivoCompletoTakesOnlyPlainNames) {
     const auto service = Load("[Geral]\nDirAvaliacao=Avaliacoes\n");
-    for (const char *nome : {"", ".", "..", "../Wumo.dat", "sub/a.jpg", "/etc/passwd"})
-        EXPECT_THROW(service->NomeArquivoCompleto(QString::fromUtf8(nome)), EArgumentException)
-            << nome;
+    const QString nomes[] = {QString(),
+                             QStringLiteral("."),
+                             QStringLiteral(".."),
+                             QStringLiteral("../Wumo.dat"),
+                             QStringLiteral("sub/a.jpg"),
+                             QStringLiteral("/etc/passwd"),
+                             QStringLiteral("\\"),
+                             QStringLiteral("..\\Wumo.dat"),
+                             QStringLiteral("F0000001 - S00001.jpg") + QChar(u'\0') + "/x"};
+    for (const QString &nome : nomes)
+        EXPECT_EQ(QStringLiteral("Nome de arquivo inválido [%1].").arg(nome),
+                  ExceptionMessage<EFolhaDeTesteFileError>(
+                      [&] { service->NomeArquivoCompleto(nome); }))
+            << nome.toStdString();
+    EXPECT_EQ(InFolder("Avaliacoes/..F0000001.jpg"),
+              service->NomeArquivoCompleto(QStringLiteral("..F0000001.jpg")));
 }
 
 } // namespace

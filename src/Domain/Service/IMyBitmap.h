@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "Domain/Service/FilterChain.h"
 #include "Domain/Service/TColor.h"
 #include "Domain/Service/TMyBitmapMask.h"
 
@@ -39,6 +40,8 @@ public:
     // any other line (a stroke set's) carries nothing.
     virtual int AddLine(TReta &reta, TColor color) = 0;
 
+    // The filter chain the working image went through since the last Update.
+    virtual FilterChain AppliedChain() const = 0;
     virtual void Blur(double radius) = 0;
     virtual void ConvertToGray() = 0;
     // The MD5 text of the working image: equal images give equal text, any

@@ -26,6 +26,10 @@ constexpr double kFolgaUltimaLinha = 1.05;
 // each other.
 constexpr double kDuplicadoPolegadas = 0.039370079;
 constexpr double kDesviosPadrao = 2.0;
+// The lowest resolution a sheet is measured at: below it the stroke-set
+// ordering has no room to work (a new sheet holds 1 dpi until its image gives
+// it one).
+constexpr int kMenorDpiMedivel = 15;
 
 // Pixels to millimetres, in this operation order, rounded to one decimal.
 double Milimetros(double pixels, int dpi) {
@@ -214,6 +218,18 @@ void TAvaliadorDeFolhaDeTeste::AvaliarPalos(TFolhaDeTeste &folha,
         Falhar(
             QStringLiteral("A margem Direita deve ser Paralela a margem Esquerda na folha '%s'."),
             folha);
+    // The top margins are measured where the top margin crosses parallels of
+    // the left one; a top margin along the left one never crosses them.
+    if (!folha.MargemSuperior().IsClear() &&
+        folha.MargemSuperior().EParalelaPeloAngulo(folha.MargemEsquerda()))
+        Falhar(QStringLiteral("A margem Superior não pode ser paralela a margem Esquerda na folha "
+                              "'%s'. Marque a margem Superior novamente."),
+               folha);
+    if (folha.DPI() < kMenorDpiMedivel)
+        throw EFalhaAoAvaliarPalos(Formatar(
+            QStringLiteral("A folha '%s' está com %d dpi, resolução baixa demais para medir os "
+                           "palos. Detecte os palos sobre uma imagem que informe a sua resolução."),
+            {folha.NomeArquivo(), folha.DPI()}));
 
     TReta referencia;
     RetaDeReferencia(folha, referencia);

@@ -31,7 +31,8 @@ public:
     // only.
     //
     // Raises EFalhaAoAvaliarPalos, before changing anything, for a missing
-    // left or right margin or margins that are not parallel; and, after the
+    // left or right margin, side margins that are not parallel, a top margin
+    // (nearly) parallel to the left one, or a sheet below 15 dpi; and, after the
     // sets before the failing one were added, for intervals that decrease
     // along the writing order or a sheet without strokes.
     void AvaliarPalos(TFolhaDeTeste &folha, TResultadoAvaliacao &resultadoAvaliacao) override;

@@ -47,16 +47,31 @@ void TDetectorDePalos::DetectarPalos(TFolhaDeTeste &folha, IMyBitmap &imagem) {
     // One detector for the whole sheet, so the image is labelled once.
     const std::shared_ptr<IDetectorDeObjetos> detector =
         FDetectorDeObjetosFactory->CreateDetector(folha.DPI());
+    const TLimitesDeComprimento limites = LimitesDeComprimento(folha, imagem);
     TConjuntoDePalosLista &conjuntos = folha.ConjuntoDePalosLista();
     for (int i = 0; i < conjuntos.Count(); ++i) {
-        DetectarPalosDoConjunto(conjuntos[i], *detector, imagem);
+        DetectarPalosDoConjunto(conjuntos[i], *detector, imagem, limites);
         RemoverPalosDeConjuntosAnteriores(conjuntos, i, imagem);
     }
 }
 
+// An image file without a density reads as 0 dpi, which would make both
+// limits 0 and drop every stroke; the sheet's resolution stands in for it.
+TDetectorDePalos::TLimitesDeComprimento
+TDetectorDePalos::LimitesDeComprimento(const TFolhaDeTeste &folha, const IMyBitmap &imagem) const {
+    int dpi = imagem.GetDpiX();
+    if (dpi < 1) {
+        FLogger->WarnFmt(QStringLiteral("A imagem da folha [%s] não informa a sua resolução. Os "
+                                        "limites de tamanho dos palos usam os %d dpi da folha."),
+                         {folha.NomeArquivo(), folha.DPI()});
+        dpi = folha.DPI();
+    }
+    return {ArredondarInteiro(dpi * kMenorPalo), ArredondarInteiro(dpi * kMaiorPalo)};
+}
+
 void TDetectorDePalos::DetectarPalosDoConjunto(TConjuntoDePalos &conjunto,
-                                               IDetectorDeObjetos &detector,
-                                               IMyBitmap &imagem) const {
+                                               IDetectorDeObjetos &detector, IMyBitmap &imagem,
+                                               const TLimitesDeComprimento &limites) const {
     FLogger->Info(QStringLiteral("Inicio do método TConjuntoDePalos.DetectarPalos"));
     TPalos &palos = conjunto.Palos();
     // Strokes shown on the image are never replaced by a new detection.
@@ -72,12 +87,10 @@ void TDetectorDePalos::DetectarPalosDoConjunto(TConjuntoDePalos &conjunto,
     for (const TObjetoDetectado &objeto : objetos)
         objeto.CopyTo(TPalo::Create(palos).RetaPalo());
 
-    const std::int64_t minimo = ArredondarInteiro(imagem.GetDpiX() * kMenorPalo);
-    const std::int64_t maximo = ArredondarInteiro(imagem.GetDpiX() * kMaiorPalo);
     for (int i = palos.Count() - 1; i >= 0; --i) {
         const double comprimento = palos[i].RetaPalo().Comprimento();
-        if (comprimento <= static_cast<double>(minimo) ||
-            comprimento > static_cast<double>(maximo)) {
+        if (comprimento <= static_cast<double>(limites.Minimo) ||
+            comprimento > static_cast<double>(limites.Maximo)) {
             FLogger->DebugFmt(QStringLiteral("Palo %d será eliminado por seu tamanho é %f pixels."),
                               {i, comprimento});
             ExcluirPalo(palos, i, imagem);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "Domain/Service/IDetectorDePalos.h"
@@ -13,7 +14,7 @@ class TPalos;
 
 // Makes one stroke per object found along each set's line, drops the strokes
 // too short (0.05 inch or less) or too long (over 2 inches) for the scan
-// resolution, and drops strokes that an earlier set of the sheet already
+// resolution (the sheet's when the image reports none), and drops strokes that an earlier set of the sheet already
 // holds. A set whose first stroke is drawn on the image keeps its strokes.
 // A stroke that is drawn when it is deleted loses its drawn object first, and
 // its suspect entries go with it, so no view object is left holding it.
@@ -25,8 +26,16 @@ public:
     void DetectarPalos(TFolhaDeTeste &folha, IMyBitmap &imagem) override;
 
 private:
+    // The shortest length dropped and the longest kept, in whole pixels.
+    struct TLimitesDeComprimento {
+        std::int64_t Minimo;
+        std::int64_t Maximo;
+    };
+
+    TLimitesDeComprimento LimitesDeComprimento(const TFolhaDeTeste &folha,
+                                               const IMyBitmap &imagem) const;
     void DetectarPalosDoConjunto(TConjuntoDePalos &conjunto, IDetectorDeObjetos &detector,
-                                 IMyBitmap &imagem) const;
+                                 IMyBitmap &imagem, const TLimitesDeComprimento &limites) const;
     static void RemoverPalosDeConjuntosAnteriores(const TConjuntoDePalosLista &conjuntos,
                                                   int posicao, IMyBitmap &imagem);
     static void ExcluirPalo(TPalos &palos, int indice, IMyBitmap &imagem);

@@ -82,7 +82,7 @@ void WorkingImage::SetPixel(int x, int y, std::uint32_t color) {
     ++FGeneration;
 }
 
-WorkingImage::Chain WorkingImage::AppliedChain() const {
+FilterChain WorkingImage::AppliedChain() const {
     static const std::vector<FilterRun> chain600{
         {Filter::WhiteBalance, 0.0}, {Filter::ZeShold, 0.0}, {Filter::Blur, 2.0}};
     static const std::vector<FilterRun> newChain{{Filter::ConvertToGray, 0.0},
@@ -97,12 +97,12 @@ WorkingImage::Chain WorkingImage::AppliedChain() const {
                           });
     };
     if (FFilters.empty())
-        return Chain::None;
+        return FilterChain::None;
     if (same(chain600))
-        return Chain::Chain600Dpi;
+        return FilterChain::Chain600Dpi;
     if (same(newChain))
-        return Chain::NewChain;
-    return Chain::Other;
+        return FilterChain::NewChain;
+    return FilterChain::Other;
 }
 
 void WorkingImage::ApplyFilter(Filter filter, double radius, cv::Mat result) {

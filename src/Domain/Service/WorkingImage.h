@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include "Domain/Service/FilterChain.h"
+
 // The pixels that sheet analysis reads and filters: 8-bit grey or 8-bit
 // three-channel colour (stored blue, green, red), with the resolution of the
 // file they came from (0 = unknown). Every change of the pixels moves the
@@ -16,14 +18,6 @@
 // replaced, so a caller can tell which filter chain prepared it.
 class WorkingImage {
 public:
-    // The filter chain the pixels went through since the last replacement.
-    enum class Chain : std::uint8_t {
-        None,        // no filter ran
-        Chain600Dpi, // WhiteBalance, ZeShold, Blur(2.0)
-        NewChain,    // ConvertToGray, Blur(1.0), Openning, ThresholdAdaptive, RemovePixels
-        Other        // anything else, including a partial or repeated chain
-    };
-
     enum class Filter : std::uint8_t {
         WhiteBalance,
         ZeShold,
@@ -72,7 +66,8 @@ public:
     // Writes a colour given as 0x00BBGGRR; a grey image takes its luminance.
     void SetPixel(int x, int y, std::uint32_t color);
 
-    Chain AppliedChain() const;
+    // The filter chain the pixels went through since the last replacement.
+    FilterChain AppliedChain() const;
 
 private:
     friend class ImageFilters;

@@ -70,6 +70,10 @@ int WorkingImageBitmap::AddLine(TReta &reta, TColor color) {
     return handle;
 }
 
+FilterChain WorkingImageBitmap::AppliedChain() const {
+    return FHidden.AppliedChain();
+}
+
 void WorkingImageBitmap::Blur(double radius) {
     FFilters.Blur(FHidden, radius);
 }

@@ -29,6 +29,7 @@ public:
     int GetWidth() const override;
     int AddCircle(int x, int y, int raio, TColor color) override;
     int AddLine(TReta &reta, TColor color) override;
+    FilterChain AppliedChain() const override;
     void Blur(double radius) override;
     void ConvertToGray() override;
     QString GetHash() const override;

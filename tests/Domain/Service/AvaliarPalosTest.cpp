@@ -296,7 +296,24 @@ INSTANTIATE_TEST_SUITE_P(
                                        f.MargemDireita().SetCoordenadas(1537, 100, 1658, 2400);
                                    },
                                    "A margem Direita deve ser Paralela a margem Esquerda na folha "
-                                   "'folha1.jpg'."}),
+                                   "'folha1.jpg'."},
+                      CasoDeMargem{"TopMarginAlongTheLeftMargin",
+                                   [](TFolhaDeTeste &f) {
+                                       f.MargemSuperior().SetCoordenadas(600, 100, 600, 900);
+                                   },
+                                   "A margem Superior não pode ser paralela a margem Esquerda na "
+                                   "folha 'folha1.jpg'. Marque a margem Superior novamente."},
+                      // 28 px across 800 px down: 2.0 degrees off the left margin.
+                      CasoDeMargem{"TopMarginNearlyAlongTheLeftMargin",
+                                   [](TFolhaDeTeste &f) {
+                                       f.MargemSuperior().SetCoordenadas(628, 100, 600, 900);
+                                   },
+                                   "A margem Superior não pode ser paralela a margem Esquerda na "
+                                   "folha 'folha1.jpg'. Marque a margem Superior novamente."},
+                      CasoDeMargem{"SheetBelowFifteenDpi", [](TFolhaDeTeste &f) { f.SetDPI(14); },
+                                   "A folha 'folha1.jpg' está com 14 dpi, resolução baixa demais "
+                                   "para medir os palos. Detecte os palos sobre uma imagem que "
+                                   "informe a sua resolução."}),
     [](const auto &info) { return std::string(info.param.nome); });
 
 TEST_F(AvaliarPalosTest, ASheetWithoutStrokesCannotBeMeasured) {

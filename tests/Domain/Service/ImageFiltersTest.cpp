@@ -14,7 +14,7 @@
 
 namespace {
 
-using Chain = WorkingImage::Chain;
+using Chain = FilterChain;
 
 cv::Mat Row(const std::vector<int> &values) {
     cv::Mat row(1, static_cast<int>(values.size()), CV_8UC1);

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <numbers>
 #include <memory>
 #include <set>
 #include <utility>
@@ -22,7 +24,7 @@
 #include "Domain/Service/TDetectorDePalos.h"
 #include "Domain/Service/WorkingImageBitmap.h"
 #include "FakeLogger.h"
-#include "SheetFilterChain.h"
+#include "FilteredSheet.h"
 #include "SheetGenerator.h"
 #include "SheetMarking.h"
 
@@ -178,6 +180,152 @@ TEST_P(MedicaoDeFolhaGerada, MeasuresWhatWasWrittenAndFlagsOnlyThePlantedOutlier
     esperados.sort();
     suspeitos.sort();
     EXPECT_EQ(esperados, suspeitos);
+}
+
+// One written row as the truth has it: its first and last stroke and the
+// time marks the line identification gives it (the leftmost on the left of
+// its sets, the rightmost on their right).
+struct LinhaVerdadeira {
+    const TruthStroke *Primeiro = nullptr;
+    const TruthStroke *Ultimo = nullptr;
+    const TruthHyphen *HifenEsquerdo = nullptr;
+    const TruthHyphen *HifenDireito = nullptr;
+};
+
+double Esquerda(const TruthHyphen &h) {
+    return std::min(h.Segment.From.X, h.Segment.To.X);
+}
+
+double Direita(const TruthHyphen &h) {
+    return std::max(h.Segment.From.X, h.Segment.To.X);
+}
+
+// Rows in writing order; a time mark written alone below the last row, after
+// the last interval, becomes a line of its own (a line without strokes).
+std::vector<LinhaVerdadeira> LinhasVerdadeiras(const SheetTruth &truth) {
+    std::vector<LinhaVerdadeira> linhas;
+    int linha = -1;
+    for (const TruthStrokeSet &set : truth.Sets) {
+        if (set.Row != linha) {
+            linhas.push_back({&set.Strokes.front()});
+            linha = set.Row;
+        }
+        LinhaVerdadeira &atual = linhas.back();
+        atual.Ultimo = &set.Strokes.back();
+        for (const TruthHyphen &h : set.Hyphens) {
+            const bool aEsquerda = h.Segment.From.X + h.Segment.To.X <= set.Line.From.X + set.Line.To.X;
+            if (aEsquerda && (atual.HifenEsquerdo == nullptr || Esquerda(h) < Esquerda(*atual.HifenEsquerdo)))
+                atual.HifenEsquerdo = &h;
+            if (!aEsquerda && (atual.HifenDireito == nullptr || Direita(h) >= Direita(*atual.HifenDireito)))
+                atual.HifenDireito = &h;
+        }
+    }
+    LinhaVerdadeira &ultima = linhas.back();
+    const double base = ultima.Primeiro->Base.Y;
+    if (ultima.HifenEsquerdo != nullptr && ultima.HifenEsquerdo->Segment.From.Y > base &&
+        ultima.HifenEsquerdo->Segment.To.Y > base) {
+        linhas.push_back({nullptr, nullptr, ultima.HifenEsquerdo});
+        linhas[linhas.size() - 2].HifenEsquerdo = nullptr;
+    }
+    return linhas;
+}
+
+// The ink's ends: the pen's width reaches half beyond each end of a stroke.
+double TopoDaTinta(const TruthStroke &s) {
+    return s.Top.Y - s.Thickness / 2;
+}
+
+double BaseDaTinta(const TruthStroke &s) {
+    return s.Base.Y + s.Thickness / 2;
+}
+
+// The margins, line directions and distances between lines of the sheet as
+// the generator wrote it, under the measurement's own rules: a line's side
+// margin from its end stroke's middle or a nearer time mark; the last line
+// left out (but for its left margin) when its right margin stands out; a line
+// of a lone time mark with its left margin only; directions from base to base
+// against the left margin; distances from a row's base to the next row's top;
+// the top margins from the first row's end strokes.
+TEST_P(MedicaoDeFolhaGerada, MeasuresMarginsLinesAndDistancesAsWritten) {
+    const FolhaMedida medida(GetParam());
+    const SheetTruth &truth = medida.Truth();
+    const TResultadoAvaliacao &resultado = medida.Resultado();
+    // Margins as the generator marks them: the left and right ones upright,
+    // drawn downwards, the top one level.
+    ASSERT_EQ(truth.LeftMargin.From.X, truth.LeftMargin.To.X);
+    ASSERT_LT(truth.LeftMargin.From.Y, truth.LeftMargin.To.Y);
+    ASSERT_EQ(truth.RightMargin.From.X, truth.RightMargin.To.X);
+    ASSERT_EQ(truth.TopMargin.From.Y, truth.TopMargin.To.Y);
+    const double margemEsquerda = truth.LeftMargin.From.X;
+    const double margemDireita = truth.RightMargin.From.X;
+    const double margemSuperior = truth.TopMargin.From.Y;
+    const auto mm = [&](double pixels) { return Milimetros(pixels, truth.Dpi); };
+    const auto meio = [](const TruthStroke &s) { return (s.Top.X + s.Base.X) / 2; };
+
+    const std::vector<LinhaVerdadeira> linhas = LinhasVerdadeiras(truth);
+    ASSERT_EQ(static_cast<int>(linhas.size()), medida.Folha().Linhas().Count());
+    std::vector<double> esquerdas;
+    std::vector<double> direitas;
+    std::vector<double> direcoes;
+    std::vector<double> distanciasEsquerda;
+    std::vector<double> distanciasDireita;
+    double maiorDireita = 0;
+    for (std::size_t q = 0; q < linhas.size(); ++q) {
+        const LinhaVerdadeira &linha = linhas[q];
+        double esquerda = std::numeric_limits<double>::infinity();
+        double direita = esquerda;
+        if (linha.Primeiro != nullptr) {
+            esquerda = meio(*linha.Primeiro) - margemEsquerda;
+            direita = margemDireita - meio(*linha.Ultimo);
+        }
+        if (linha.HifenEsquerdo != nullptr)
+            esquerda = std::min(esquerda, Esquerda(*linha.HifenEsquerdo) - margemEsquerda);
+        if (linha.HifenDireito != nullptr)
+            direita = std::min(direita, margemDireita - Direita(*linha.HifenDireito));
+        esquerdas.push_back(mm(esquerda));
+        const bool ultima = q + 1 == linhas.size();
+        if ((ultima && linhas.size() > 1 && direita > 1.05 * maiorDireita) ||
+            linha.Primeiro == nullptr)
+            continue;
+        direitas.push_back(mm(direita));
+        maiorDireita = std::max(maiorDireita, direita);
+        const TruthPoint &inicio = linha.Primeiro->Base;
+        const TruthPoint &fim = linha.Ultimo->Base;
+        direcoes.push_back(-std::atan2(fim.Y - inicio.Y, fim.X - inicio.X) * 180 / std::numbers::pi);
+        if (q > 0) {
+            const LinhaVerdadeira &anterior = linhas[q - 1];
+            distanciasEsquerda.push_back(
+                mm(TopoDaTinta(*linha.Primeiro) - BaseDaTinta(*anterior.Primeiro)));
+            distanciasDireita.push_back(
+                mm(TopoDaTinta(*linha.Ultimo) - BaseDaTinta(*anterior.Ultimo)));
+        }
+    }
+
+    const auto comparar = [](const char *nome, const std::vector<double> &esperados,
+                             int quantidade, auto valor, double tolerancia) {
+        ASSERT_EQ(static_cast<int>(esperados.size()), quantidade) << nome;
+        for (int i = 0; i < quantidade; ++i)
+            EXPECT_NEAR(esperados[static_cast<std::size_t>(i)], valor(i), tolerancia)
+                << nome << " of line " << i;
+    };
+    comparar("left margin", esquerdas, resultado.MargemEsquerdaCount(),
+             [&](int i) { return resultado.GetMargemEsquerda(i); }, 0.5);
+    comparar("right margin", direitas, resultado.MargemDireitaCount(),
+             [&](int i) { return resultado.GetMargemDireita(i); }, 0.5);
+    comparar("line direction", direcoes, resultado.DirecaoDaLinhaCount(),
+             [&](int i) { return resultado.GetDirecaoDaLinha(i); }, 0.5);
+    comparar("left distance between lines", distanciasEsquerda,
+             resultado.DistanciaEntreLinhasEsquerdaCount(),
+             [&](int i) { return resultado.GetDistanciaEntreLinhasEsquerda(i); }, 0.5);
+    comparar("right distance between lines", distanciasDireita,
+             resultado.DistanciaEntreLinhasDireitaCount(),
+             [&](int i) { return resultado.GetDistanciaEntreLinhasDireita(i); }, 0.5);
+
+    const LinhaVerdadeira &primeira = linhas.front();
+    EXPECT_NEAR(mm(TopoDaTinta(*primeira.Primeiro) - margemSuperior),
+                resultado.GetMargemSuperior(1), 0.5);
+    EXPECT_NEAR(mm(TopoDaTinta(*primeira.Ultimo) - margemSuperior),
+                resultado.GetMargemSuperior(2), 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sementes, MedicaoDeFolhaGerada, ::testing::Values(3u, 11u));

@@ -14,7 +14,7 @@
 #include "Domain/Service/TDetectorDePalos.h"
 #include "Domain/Service/WorkingImageBitmap.h"
 #include "FakeLogger.h"
-#include "SheetFilterChain.h"
+#include "FilteredSheet.h"
 #include "SheetGenerator.h"
 #include "SheetMarking.h"
 
@@ -100,7 +100,7 @@ TEST(StrokeDetection, FindsEveryStrokeOfA200DpiSheet) {
     for (const std::uint64_t seed : {3u, 11u}) {
         SCOPED_TRACE(seed);
         const DetectedSheet sheet(seed, 200, true);
-        EXPECT_EQ(WorkingImage::Chain::NewChain, sheet.Bitmap().HiddenImage().AppliedChain());
+        EXPECT_EQ(FilterChain::NewChain, sheet.Bitmap().HiddenImage().AppliedChain());
         ExpectTheTruth(sheet, 3.0, true, error);
     }
 }
@@ -124,7 +124,7 @@ TEST(StrokeDetection, FindsEveryStrokeOfA600DpiSheetByTracingEdges) {
         return std::max(top, base);
     };
     const DetectedSheet sheet(3, 600, false);
-    EXPECT_EQ(WorkingImage::Chain::Chain600Dpi, sheet.Bitmap().HiddenImage().AppliedChain());
+    EXPECT_EQ(FilterChain::Chain600Dpi, sheet.Bitmap().HiddenImage().AppliedChain());
     ExpectTheTruth(sheet, 15.0, false, error);
 }
 

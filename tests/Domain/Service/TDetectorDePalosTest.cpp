@@ -124,6 +124,22 @@ TEST_F(TDetectorDePalosTest, KeepsStrokesLongerThanAFiftiethOfAnInchUpToTwoInche
               logger->TextsAt(FakeLogger::lvDebug));
 }
 
+// An image file without a density reads as 0 dpi; the sheet's resolution
+// then gives the limits, and the log names the file.
+TEST_F(TDetectorDePalosTest, AnImageWithoutResolutionTakesTheLimitsFromTheSheet) {
+    folha.SetNomeArquivo(QStringLiteral("F0000001 - S00001.jpg"));
+    folha.SetDPI(200);
+    TConjuntoDePalos &conjunto = Conjunto(10);
+    factory->Detector->Answers.push_back({Objeto(0, 0, 0, 10), Objeto(0, 0, 1, 10),
+                                          Objeto(0, 0, 0, 400), Objeto(0, 0, 9, 400)});
+    Detectar(0);
+    EXPECT_EQ((std::vector<std::vector<double>>{{0, 0, 1, 10}, {0, 0, 0, 400}}), Ends(conjunto));
+    EXPECT_EQ(QStringList{QStringLiteral(
+                  "A imagem da folha [F0000001 - S00001.jpg] não informa a sua resolução. Os "
+                  "limites de tamanho dos palos usam os 200 dpi da folha.")},
+              logger->TextsAt(FakeLogger::lvWarn));
+}
+
 TEST_F(TDetectorDePalosTest, LeavesASetWhoseFirstStrokeIsDrawnAsItIs) {
     SheetBitmap<> image(Drawing(100, 100, {}), 200);
     TConjuntoDePalos &desenhado = Conjunto(20);

@@ -32,7 +32,7 @@ TEST(WorkingImageBitmap, FiltersChangeOnlyTheWorkingImageAndUpdateDiscardsThem) 
     bitmap.Openning();
     bitmap.ThresholdAdaptive();
     bitmap.RemovePixels();
-    EXPECT_EQ(WorkingImage::Chain::NewChain, bitmap.HiddenImage().AppliedChain());
+    EXPECT_EQ(FilterChain::NewChain, bitmap.HiddenImage().AppliedChain());
     bitmap.SetPixel(0, 0, 0);
     EXPECT_EQ(0, bitmap.GetPixelColor(0, 0));
     EXPECT_EQ(0, bitmap.GetScanLine(0)[0]);
@@ -46,7 +46,7 @@ TEST(WorkingImageBitmap, FiltersChangeOnlyTheWorkingImageAndUpdateDiscardsThem) 
 
     bitmap.Update();
     EXPECT_EQ(loaded, bitmap.GetHash());
-    EXPECT_EQ(WorkingImage::Chain::None, bitmap.HiddenImage().AppliedChain());
+    EXPECT_EQ(FilterChain::None, bitmap.HiddenImage().AppliedChain());
     EXPECT_EQ(0.0, cv::norm(Colour(), bitmap.HiddenImage().Pixels(), cv::NORM_INF));
 }
 

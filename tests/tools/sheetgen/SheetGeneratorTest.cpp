@@ -253,7 +253,7 @@ TEST(SheetGenerator, InkLiesWhereTheTruthSays) {
 TEST(SheetGenerator, TheFilterChainKeepsEveryStrokeAndRemovesTheDust) {
     const WorkingImage &filtered = Filtered200();
     const SheetTruth &truth = Sheet200().truth;
-    EXPECT_EQ(WorkingImage::Chain::NewChain, filtered.AppliedChain());
+    EXPECT_EQ(FilterChain::NewChain, filtered.AppliedChain());
     EXPECT_EQ(static_cast<int>(filtered.Pixels().total()),
               cv::countNonZero(filtered.Pixels() == 0) +
                   cv::countNonZero(filtered.Pixels() == 255));
@@ -301,7 +301,7 @@ TEST(SheetGenerator, TheSixHundredDpiSheetIsTheSamePageThreeTimesLarger) {
     filters.WhiteBalance(image);
     filters.ZeShold(image);
     filters.Blur(image, 2.0);
-    EXPECT_EQ(WorkingImage::Chain::Chain600Dpi, image.AppliedChain());
+    EXPECT_EQ(FilterChain::Chain600Dpi, image.AppliedChain());
     for (const TruthStrokeSet &set : sheet.truth.Sets) {
         for (const TruthStroke &s : set.Strokes) {
             EXPECT_GT(set.Faint ? 200 : 120, Darkest(image, Middle(s.Top, s.Base)));
