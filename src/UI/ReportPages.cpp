@@ -4,6 +4,8 @@
 #include <utility>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -41,6 +43,17 @@ QRectF Encaixar(const QSizeF &size, const QRectF &box) {
 [[noreturn]] void RaiseFalha(const QString &fileName, const QString &causa) {
     throw EFalhaAoGravarRelatorio(
         QStringLiteral("Falha ao gravar o relatório [%1]. %2").arg(fileName, causa));
+}
+
+// Why the file could not be opened: Qt tells only "Unknown error" when the
+// name is a folder's or the folder is missing.
+QString CausaAoAbrir(const QString &fileName, const QSaveFile &file) {
+    const QFileInfo info(fileName);
+    if (info.isDir())
+        return QStringLiteral("Já existe uma pasta com esse nome.");
+    if (!info.absoluteDir().exists())
+        return QStringLiteral("A pasta do arquivo não existe.");
+    return file.errorString();
 }
 
 } // namespace
@@ -322,7 +335,7 @@ void ReportPages::Save(const QString &fileName) const {
     const QByteArray pdf = AppendPdfInfo(Paint(fileName), FInfo);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        RaiseFalha(fileName, file.errorString());
+        RaiseFalha(fileName, CausaAoAbrir(fileName, file));
     if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         file.write(pdf) != pdf.size() || !file.commit())
         RaiseFalha(fileName, file.errorString());

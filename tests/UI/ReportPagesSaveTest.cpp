@@ -46,6 +46,7 @@ TEST(ReportPagesSave, FailedWriteRaisesAndLeavesWhatWasThere) {
         // Prepares the folder and returns the file name to save under.
         std::function<QString(const TempProgramFolder &)> prepare;
         const char *oldFile; // what was there, to be found unchanged
+        const char *cause;   // empty: the system's text
     } cases[] = {
         {"folder not writable",
          [](const TempProgramFolder &folder) {
@@ -55,14 +56,21 @@ TEST(ReportPagesSave, FailedWriteRaisesAndLeavesWhatWasThere) {
              EXPECT_TRUE(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
              return dir + QStringLiteral("/r.pdf");
          },
-         "pasta/r.pdf"},
+         "pasta/r.pdf", ""},
         {"name of a folder",
          [](const TempProgramFolder &folder) {
              folder.MakeFolder(QStringLiteral("pasta/r.pdf"));
              folder.WriteFile(QStringLiteral("pasta/r.pdf/dentro.txt"), "antigo");
              return folder.FilePath(QStringLiteral("pasta/r.pdf"));
          },
-         "pasta/r.pdf/dentro.txt"},
+         "pasta/r.pdf/dentro.txt", "Já existe uma pasta com esse nome."},
+        {"folder missing",
+         [](const TempProgramFolder &folder) {
+             folder.MakeFolder(QStringLiteral("pasta"));
+             folder.WriteFile(QStringLiteral("pasta/r.pdf"), "antigo");
+             return folder.FilePath(QStringLiteral("pasta/falta/r.pdf"));
+         },
+         "pasta/r.pdf", "A pasta do arquivo não existe."},
     };
     for (const auto &c : cases) {
         TempProgramFolder folder;
@@ -75,7 +83,11 @@ TEST(ReportPagesSave, FailedWriteRaisesAndLeavesWhatWasThere) {
         }
         const QString prefix = QStringLiteral("Falha ao gravar o relatório [%1]. ").arg(path);
         EXPECT_EQ(prefix, message.left(prefix.size())) << c.name;
-        EXPECT_GT(message.size(), prefix.size()) << c.name << ": no cause";
+        if (*c.cause == '\0') {
+            EXPECT_GT(message.size(), prefix.size()) << c.name << ": no cause";
+        } else {
+            EXPECT_EQ(prefix + QString::fromUtf8(c.cause), message) << c.name;
+        }
         QFile::setPermissions(folder.FilePath(QStringLiteral("pasta")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // Nothing left beside it: no temporary file.
