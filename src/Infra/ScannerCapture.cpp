@@ -178,7 +178,7 @@ double ApplySettings(IScannerDevice &device) {
 // Reports new percentages and keeps the caller painted while data comes in.
 class ProgressReporter {
 public:
-    ProgressReporter(const ScannerCapture::Progress &progress, const ScannerCapture::Pump &pump)
+    ProgressReporter(const IScanner::Progress &progress, const IScanner::Pump &pump)
         : FProgress(progress), FPump(pump) {
         FTimer.start();
     }
@@ -201,8 +201,8 @@ private:
             FPump();
     }
 
-    const ScannerCapture::Progress &FProgress;
-    const ScannerCapture::Pump &FPump;
+    const IScanner::Progress &FProgress;
+    const IScanner::Pump &FPump;
     QElapsedTimer FTimer;
     int FPercent = 0;
 };

@@ -58,8 +58,8 @@ protected:
     // options narrowed by limit.
     WorkingImage Capture(const QByteArray &conf, const LimitedScannerDriver::Limit &limit = nullptr,
                          const QByteArray &device = "test:0",
-                         const ScannerCapture::Progress &progress = nullptr,
-                         const ScannerCapture::Pump &pump = nullptr) {
+                         const IScanner::Progress &progress = nullptr,
+                         const IScanner::Pump &pump = nullptr) {
         const SaneTestConfig config(kBed + conf);
         ScannerCapture capture(
             std::make_shared<LimitedScannerDriver>(std::make_shared<SaneDriver>(),
@@ -113,7 +113,9 @@ TEST_F(SaneScannerTest, ListsTheDevicesWithTheirUniqueNames) {
 }
 
 TEST_F(SaneScannerTest, CapturesTheWholeBedInGreyAt200Dpi) {
-    const WorkingImage image = Capture("mode Color\ndepth 16\nresolution 50.0\n");
+    // The device starts in 16-bit colour at 50 dpi on a 10-mm square.
+    const WorkingImage image = Capture("mode Color\ndepth 16\nresolution 50.0\n"
+                                       "tl_x 10.0\ntl_y 10.0\nbr_x 20.0\nbr_y 20.0\n");
     EXPECT_TRUE(image.IsGrey());
     EXPECT_EQ(200, image.DpiX());
     EXPECT_EQ(200, image.DpiY());

@@ -109,8 +109,8 @@ protected:
         FDriver->SetPage(Page(), 256);
     }
 
-    WorkingImage Capture(const ScannerCapture::Progress &progress = nullptr,
-                         const ScannerCapture::Pump &pump = nullptr) {
+    WorkingImage Capture(const IScanner::Progress &progress = nullptr,
+                         const IScanner::Pump &pump = nullptr) {
         return ScannerCapture(FDriver, FLogger).Capture("fake:0", progress, pump);
     }
 
