@@ -1,0 +1,5 @@
+#include "Infra/ScannerDeviceInfo.h"
+
+QByteArray ScannerDeviceInfo::VendorModel() const {
+    return Vendor + ' ' + Model;
+}
