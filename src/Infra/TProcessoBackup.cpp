@@ -1,8 +1,5 @@
 #include "Infra/TProcessoBackup.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -14,19 +11,8 @@
 #include "Infra/IFileDialogs.h"
 #include "Infra/IFormularioProgresso.h"
 #include "Infra/IMessageBox.h"
+#include "Infra/RenomearArquivo.h"
 #include "Infra/TZipWriter.h"
-
-namespace {
-
-void Renomear(const QString &de, const QString &para) {
-    std::error_code erro;
-    std::filesystem::rename(QFile::encodeName(de).toStdString(), QFile::encodeName(para).toStdString(), erro);
-    if (erro)
-        throw EInOutError(QStringLiteral("Não foi possível renomear [%1] para [%2]: %3")
-                              .arg(de, para, QString::fromLocal8Bit(erro.message())));
-}
-
-} // namespace
 
 bool TProcessoBackup::ExecutarAntes() {
     Logger().Info(QStringLiteral("Iniciando backup..."));
@@ -100,7 +86,7 @@ void TProcessoBackup::GravarArquivo(const TLocais &locais) {
     if (!temporario.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         throw EInOutError(QStringLiteral("Não foi possível proteger o arquivo [%1]: %2")
                               .arg(temporario.fileName(), temporario.errorString()));
-    Renomear(temporario.fileName(), FNomeArquivoBackup);
+    RenomearArquivo(temporario.fileName(), FNomeArquivoBackup);
     temporario.setAutoRemove(false);
 }
 

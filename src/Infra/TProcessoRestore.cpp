@@ -1,8 +1,6 @@
 #include "Infra/TProcessoRestore.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "Infra/IFileDialogs.h"
 #include "Infra/IFormularioProgresso.h"
 #include "Infra/IMessageBox.h"
+#include "Infra/RenomearArquivo.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
 #include "Infra/TZipReader.h"
 
@@ -103,7 +102,7 @@ public:
         FLogger.InfoFmt(pasta ? QStringLiteral("Renomeando a pasta [%s] para [%s].")
                               : QStringLiteral("Renomeando arquivo [%s] para [%s]."),
                         {de, para});
-        Renomear(de, para);
+        RenomearArquivo(de, para);
         FFeitos.push_back({de, para, pasta});
     }
 
@@ -115,7 +114,7 @@ public:
                                       : QStringLiteral("Renomeando o arquivo [%s] para [%s]."),
                             {it->Para, it->De});
             try {
-                Renomear(it->Para, it->De);
+                RenomearArquivo(it->Para, it->De);
             } catch (const std::exception &e) {
                 FLogger.Error(QString::fromUtf8(e.what()));
                 tudo = false;
@@ -131,14 +130,6 @@ private:
         QString Para;
         bool Pasta;
     };
-
-    static void Renomear(const QString &de, const QString &para) {
-        std::error_code erro;
-        std::filesystem::rename(QFile::encodeName(de).toStdString(), QFile::encodeName(para).toStdString(), erro);
-        if (erro)
-            throw EInOutError(QStringLiteral("Não foi possível renomear [%1] para [%2]: %3")
-                                  .arg(de, para, QString::fromLocal8Bit(erro.message())));
-    }
 
     ILoggerService &FLogger;
     std::vector<TMovimento> FFeitos;

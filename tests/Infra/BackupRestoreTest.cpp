@@ -16,7 +16,6 @@
 #include "FakeFormularioProgresso.h"
 #include "FakeLogger.h"
 #include "FakeMessageBox.h"
-#include "FileMode.h"
 #include "Infra/Migration/TSQLiteUtilFactory.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
 #include "Infra/TConfiguracaoINIFileService.h"
@@ -25,6 +24,7 @@
 #include "Infra/TZipWriter.h"
 #include "TempDatabase.h"
 #include "TempProgramFolder.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -38,19 +38,6 @@ QByteArray Hash(const QByteArray &bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-QByteArray ReadAll(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + path.toStdString());
-    return file.readAll();
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write " + path.toStdString());
-}
-
 // Every folder and file below root, files with the hash of their content.
 TTree Tree(const QString &root) {
     TTree tree;
@@ -58,7 +45,7 @@ TTree Tree(const QString &root) {
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        tree[QDir(root).relativeFilePath(path)] = it.fileInfo().isDir() ? QByteArray("<pasta>") : Hash(ReadAll(path));
+        tree[QDir(root).relativeFilePath(path)] = it.fileInfo().isDir() ? QByteArray("<pasta>") : FileSha256(path);
     }
     return tree;
 }
@@ -127,7 +114,7 @@ protected:
         int n = 0;
         for (const auto &[entry, content] : entries) {
             const QString source = sources.filePath(QString::number(n++));
-            WriteAll(source, content);
+            WriteFileBytes(source, content);
             zip.AddFile(entry, source, false);
         }
         zip.Close({});
@@ -137,7 +124,7 @@ protected:
     QByteArray DatabaseAt(int versao) const {
         const TempDatabase db;
         db.MigrateTo(versao);
-        return ReadAll(db.Path());
+        return ReadFileBytes(db.Path());
     }
 
     QString LastBox() const { return FMensagens->Boxes().empty() ? QString() : FMensagens->Boxes().back().Texto; }
@@ -155,7 +142,7 @@ protected:
 
 TEST_F(BackupRestoreTest, ABackUpRestoresTheDatabaseAndTheImagesItHeld) {
     const QString archive = Fora(QStringLiteral("copia.bwumo"));
-    const QByteArray database = Hash(ReadAll(FFolder.FilePath(QStringLiteral("Wumo.dat"))));
+    const QByteArray database = FileSha256(FFolder.FilePath(QStringLiteral("Wumo.dat")));
     Backup(archive);
 
     const FakeFileDialogs::TDialog &dialog = FDialogs.Dialogs().at(0);
@@ -226,12 +213,12 @@ protected:
         if (name == QLatin1String("Truncated") || name == QLatin1String("BadCrcInTheLastEntry")) {
             const QString archive =
                 MakeArchive(file, {{QStringLiteral("Wumo.dat"), v30}, {image, "imagem um, nova"}});
-            QByteArray bytes = ReadAll(archive);
+            QByteArray bytes = ReadFileBytes(archive);
             if (name == QLatin1String("Truncated"))
                 bytes.truncate(bytes.size() / 2);
             else
                 bytes[bytes.indexOf("imagem um, nova") + 3] = 'X';
-            WriteAll(archive, bytes);
+            WriteFileBytes(archive, bytes);
             return archive;
         }
         if (name == QLatin1String("DotDot"))
@@ -247,13 +234,13 @@ protected:
         if (name == QLatin1String("NotSQLite"))
             return MakeArchive(file, {{QStringLiteral("Wumo.dat"), QByteArray(8192, 'x')}, {image, "x"}});
         if (name == QLatin1String("NotAZip")) {
-            WriteAll(Fora(file), "isto não é um zip");
+            WriteFileBytes(Fora(file), "isto não é um zip");
             return Fora(file);
         }
         // A symbolic link stored by the zip command.
         const QString target = Fora(QStringLiteral("links"));
         QDir().mkpath(target + QStringLiteral("/Avaliacoes"));
-        WriteAll(target + QStringLiteral("/Wumo.dat"), v30);
+        WriteFileBytes(target + QStringLiteral("/Wumo.dat"), v30);
         QFile::link(QStringLiteral("/etc/passwd"), target + QStringLiteral("/Avaliacoes/x.jpg"));
         const QString archive = Fora(file);
         RunCommand(QStringLiteral("zip"), {QStringLiteral("-qy"), archive, QStringLiteral("Wumo.dat"), QStringLiteral("Avaliacoes/x.jpg")},
@@ -300,7 +287,7 @@ TEST_F(BackupRestoreTest, ArchivesOfTheZipCommandAndOlderDatabasesAreRestored) {
     FFolder.WriteFile(QStringLiteral("Wumo.dat.tmp"), "de um restore interrompido");
     const QString source = Fora(QStringLiteral("origem"));
     QDir().mkpath(source + QStringLiteral("/Avaliacoes"));
-    WriteAll(source + QStringLiteral("/Wumo.dat"), DatabaseAt(23));
+    WriteFileBytes(source + QStringLiteral("/Wumo.dat"), DatabaseAt(23));
     const QString archive = Fora(QStringLiteral("zip.bwumo"));
     RunCommand(QStringLiteral("zip"), {QStringLiteral("-q"), archive, QStringLiteral("Wumo.dat"), QStringLiteral("Avaliacoes/")},
         source);
@@ -352,7 +339,7 @@ TEST_F(BackupRestoreTest, TheEntriesDoNotDependOnATrailingSeparator) {
 TEST_F(BackupRestoreTest, DataOutsideTheProgramFolderIsStoredUnderItsOwnName) {
     const QString dados = Fora(QStringLiteral("dados"));
     QDir().mkpath(dados + QStringLiteral("/Imagens"));
-    WriteAll(dados + QStringLiteral("/Imagens/a.jpg"), "imagem a");
+    WriteFileBytes(dados + QStringLiteral("/Imagens/a.jpg"), "imagem a");
     QFile::copy(FFolder.FilePath(QStringLiteral("Wumo.dat")), dados + QStringLiteral("/Fora.dat"));
     WriteIni(dados + QStringLiteral("/Imagens"), dados + QStringLiteral("/Fora.dat"));
     FConfig->Load();
@@ -361,7 +348,7 @@ TEST_F(BackupRestoreTest, DataOutsideTheProgramFolderIsStoredUnderItsOwnName) {
     EXPECT_EQ((QStringList{QStringLiteral("Fora.dat"), QStringLiteral("Imagens/a.jpg")}), ZipEntries(archive));
 
     const TTree before = Tree(dados);
-    WriteAll(dados + QStringLiteral("/Imagens/a.jpg"), "mudou");
+    WriteFileBytes(dados + QStringLiteral("/Imagens/a.jpg"), "mudou");
     Restore(archive);
 
     EXPECT_EQ(QStringLiteral("Processo de restauração da cópia de segurança finalizado!"), LastBox());
@@ -370,11 +357,11 @@ TEST_F(BackupRestoreTest, DataOutsideTheProgramFolderIsStoredUnderItsOwnName) {
 
 TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedOnlyByACompleteOne) {
     const QString archive = Fora(QStringLiteral("copia.bwumo"));
-    WriteAll(archive, "arquivo antigo");
+    WriteFileBytes(archive, "arquivo antigo");
 
     FMensagens->QueueAnswer(rmNao);
     Backup(archive);
-    EXPECT_EQ(QByteArray("arquivo antigo"), ReadAll(archive));
+    EXPECT_EQ(QByteArray("arquivo antigo"), ReadFileBytes(archive));
     EXPECT_EQ(QStringLiteral("Já existe um arquivo de backup com esse nome. Deseja sobrescrevê-lo?"), LastBox());
     EXPECT_EQ(bpSegundo, FMensagens->Boxes().back().Padrao);
     EXPECT_EQ(0, FProgresso.Eventos().count(QStringLiteral("mostrar")));
@@ -385,7 +372,7 @@ TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedOnlyByACompleteOne) {
     FMensagens->QueueAnswer(rmSim);
     Backup(archive);
     EXPECT_TRUE(LastBox().startsWith(QStringLiteral("Falha ao realizar a cópia de segurança! "))) << LastBox().toStdString();
-    EXPECT_EQ(QByteArray("arquivo antigo"), ReadAll(archive));
+    EXPECT_EQ(QByteArray("arquivo antigo"), ReadFileBytes(archive));
     EXPECT_EQ(QStringList{QStringLiteral("copia.bwumo")}, QDir(FFora.path()).entryList(QDir::Files | QDir::Hidden));
 
     WriteIni(QStringLiteral("Avaliacoes"), QStringLiteral("Wumo.dat"));

@@ -1,4 +1,3 @@
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -6,20 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "Domain/Model/AppExceptions.h"
-#include "FileMode.h"
+#include "ExceptionMessage.h"
 #include "Infra/Migration/IMigrationFactory.h"
 #include "Infra/Migration/TAbstractMigration.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
 #include "TempDatabase.h"
+#include "TestFiles.h"
 
 namespace {
-
-QByteArray FileHash(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("file missing");
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
 
 void Overwrite(const QString &path, qint64 offset, const QByteArray &bytes) {
     QFile file(path);
@@ -41,18 +34,13 @@ class DamagedMainDatabase : public testing::TestWithParam<DamageCase> {};
 TEST_P(DamagedMainDatabase, IsRefusedNamingTheFileAndLeftByteIdentical) {
     const TempDatabase db;
     GetParam().Damage(db);
-    const QByteArray before = FileHash(db.Path());
+    const QByteArray before = FileSha256(db.Path());
     const auto connection = db.Connection(30);
-    try {
-        connection->Connect();
-        FAIL() << "no error";
-    } catch (const EAppBusinessException &e) {
-        EXPECT_EQ(QStringLiteral("O arquivo do banco de dados [%1] está %2. Restaure uma cópia de segurança.")
-                      .arg(db.Path(), QString::fromUtf8(GetParam().State)),
-                  e.Message());
-    }
+    EXPECT_EQ(QStringLiteral("O arquivo do banco de dados [%1] está %2. Restaure uma cópia de segurança.")
+                  .arg(db.Path(), QString::fromUtf8(GetParam().State)),
+              ExceptionMessage<EAppBusinessException>([&] { connection->Connect(); }));
     EXPECT_FALSE(connection->Connection().IsOpen());
-    EXPECT_EQ(before, FileHash(db.Path()));
+    EXPECT_EQ(before, FileSha256(db.Path()));
     EXPECT_EQ(QStringList{QStringLiteral("Wumo.dat")}, QDir(db.Folder()).entryList(QDir::Files | QDir::Hidden));
 }
 
@@ -83,19 +71,15 @@ TEST(MainDatabase, AMigrationThatFailsPartWayLeavesTheFileAsItWas) {
     db.MigrateTo(27);
     db.Sqlite3(QStringLiteral("CREATE TRIGGER Falha BEFORE INSERT ON Versao WHEN NEW.NumVersao = 29 "
                               "BEGIN SELECT RAISE(ABORT, 'falha injetada'); END;"));
-    const QByteArray before = FileHash(db.Path());
+    const QByteArray before = FileSha256(db.Path());
 
     const auto connection = db.Connection(30);
-    try {
-        connection->Connect();
-        FAIL() << "no error";
-    } catch (const EDBError &e) {
-        EXPECT_EQ(QStringLiteral("Falha ao inserir na tabela Versao. [falha injetada]"), e.Message());
-    }
+    EXPECT_EQ(QStringLiteral("Falha ao inserir na tabela Versao. [falha injetada]"),
+              ExceptionMessage<EDBError>([&] { connection->Connect(); }));
     // Version 28 committed before 29 failed, and is gone again.
     EXPECT_EQ(27, connection->GetModelVersion());
     connection->Disconnect();
-    EXPECT_EQ(before, FileHash(db.Path()));
+    EXPECT_EQ(before, FileSha256(db.Path()));
     EXPECT_EQ(QStringList{QStringLiteral("Wumo.dat")}, QDir(db.Folder()).entryList(QDir::Files | QDir::Hidden));
 }
 
