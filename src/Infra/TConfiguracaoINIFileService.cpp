@@ -135,7 +135,8 @@ void TConfiguracaoINIFileService::Save() {
     if (FValue.FezAlgumRestore())
         ini.SetValue(kGeral, QStringLiteral("DataUltimoRestore"),
                      FValue.DataUltimoRestore.toString(Qt::ISODate));
-    ini.SaveToFile(fileName);
+    // The file keeps the last evaluator's name and CRP: readable by its owner only.
+    ini.SaveToFile(fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 QString TConfiguracaoINIFileService::NomeArquivoCompleto(const QString &nomeArquivo) const {

@@ -13,10 +13,42 @@ namespace {
 
 const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
 
-QString DecodeLine(QByteArrayView bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    return utf8.hasError() ? DecodeWindows1252(bytes) : text;
+// The length of the UTF-8 sequence a lead byte starts; 0 for a byte that
+// cannot start one.
+int SequenceLength(unsigned char lead) {
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 0;
+}
+
+// The whole text in one pass: each well-formed UTF-8 sequence as UTF-8, any
+// other byte as Windows-1252, so a line typed in either encoding reads
+// right. A byte-order mark inside the text stays a character, so that what
+// is read is what a save writes back.
+QString DecodeText(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const qsizetype length = std::min<qsizetype>(SequenceLength(lead), bytes.size() - i);
+        if (lead < 0x80) {
+            text.append(QLatin1Char(static_cast<char>(lead)));
+            ++i;
+        } else if (length > 1 && IsValidUtf8(bytes.sliced(i, length))) {
+            text.append(utf8.decode(bytes.sliced(i, length)));
+            i += length;
+        } else {
+            text.append(DecodeWindows1252(bytes.sliced(i, 1)));
+            ++i;
+        }
+    }
+    return text;
 }
 
 bool SameName(const QString &a, const QString &b) {
@@ -33,21 +65,24 @@ QString WithoutControls(QString value) {
 } // namespace
 
 TIniDocument::TIniDocument(const QByteArray &content) {
-    QByteArrayView rest(content);
-    if (rest.startsWith(kBom)) {
+    QByteArrayView bytes(content);
+    // Only a mark at the very start of the file is a byte-order mark.
+    if (bytes.startsWith(kBom)) {
         FHasBom = true;
-        rest = rest.sliced(kBom.size());
+        bytes = bytes.sliced(kBom.size());
     }
+    const QString text = DecodeText(bytes);
+    QStringView rest(text);
     while (!rest.isEmpty()) {
-        qsizetype end = rest.indexOf('\n');
+        const qsizetype end = rest.indexOf(QLatin1Char('\n'));
         FFinalLineBreak = end >= 0;
-        QByteArrayView line = FFinalLineBreak ? rest.first(end) : rest;
-        rest = FFinalLineBreak ? rest.sliced(end + 1) : QByteArrayView();
-        if (line.endsWith('\r')) {
+        QStringView line = FFinalLineBreak ? rest.first(end) : rest;
+        rest = FFinalLineBreak ? rest.sliced(end + 1) : QStringView();
+        if (line.endsWith(QLatin1Char('\r'))) {
             FCrLf = true;
             line.chop(1);
         }
-        FLines.push_back(ParseLine(DecodeLine(line)));
+        FLines.push_back(ParseLine(line.toString()));
     }
 }
 
@@ -166,9 +201,10 @@ QByteArray TIniDocument::ToUtf8() const {
     return content;
 }
 
-void TIniDocument::SaveToFile(const QString &fileName) const {
+void TIniDocument::SaveToFile(const QString &fileName, QFileDevice::Permissions permissions) const {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ToUtf8()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(permissions) || file.write(ToUtf8()) < 0 ||
+        !file.commit())
         throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo [%1]: %2")
                               .arg(fileName, file.errorString()));
 }

@@ -5,14 +5,17 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 // An INI file held as its lines, so that writing one key keeps every other
 // line (comments, unknown keys and sections, blank lines) as it was.
 // Section and key names are compared without regard to case; values are read
-// trimmed. A line that is not valid UTF-8 is read as Windows-1252; the text is
-// written back as UTF-8 (with the byte-order mark and line breaks the file
-// had). The first section of a name and its first key of a name count.
+// trimmed. The file is decoded once, each well-formed UTF-8 sequence as
+// UTF-8 and any other byte as Windows-1252; only a byte-order mark at its
+// very start counts as one. The text is written back as UTF-8 (with the byte-order mark and line
+// breaks the file had), so a save never changes what a later load reads.
+// The first section of a name and its first key of a name count.
 class TIniDocument {
 public:
     TIniDocument() = default;
@@ -38,10 +41,10 @@ public:
 
     QByteArray ToUtf8() const;
 
-    // Writes the document to a temporary file beside fileName and renames it
-    // over fileName, so a failure never leaves a half-written file; raises
-    // EInOutError when that fails.
-    void SaveToFile(const QString &fileName) const;
+    // Writes the document to a temporary file beside fileName, with the
+    // permissions given, and renames it over fileName, so a failure never
+    // leaves a half-written file; raises EInOutError when that fails.
+    void SaveToFile(const QString &fileName, QFileDevice::Permissions permissions) const;
 
 private:
     enum TLineKind : std::uint8_t { lkOther, lkSection, lkKey };

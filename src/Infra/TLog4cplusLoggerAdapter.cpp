@@ -22,10 +22,12 @@ std::string Utf8(const QString &text) { return text.toStdString(); }
 
 void NotarProblema(const QString &text) { log4cplus::helpers::getLogLog().error(Utf8(text)); }
 
-// An appender's file name, as log4cplus reads it: "log4cplus.appender.<name>.File".
+// An appender's file name or the file-name pattern of a time-based rolling
+// appender, as log4cplus reads them: "log4cplus.appender.<name>.File" and
+// "log4cplus.appender.<name>.FilenamePattern".
 bool IsAppenderFile(const QString &key) {
     return key.startsWith(QLatin1String("log4cplus.appender.")) &&
-           key.endsWith(QLatin1String(".File"));
+           (key.endsWith(QLatin1String(".File")) || key.endsWith(QLatin1String(".FilenamePattern")));
 }
 
 // Turns the section "Logging" into log4cplus properties and configures the

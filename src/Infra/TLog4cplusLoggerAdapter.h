@@ -8,8 +8,8 @@ class IPrinterList;
 
 // ILoggerService over the root logger of log4cplus. Configures log4cplus from
 // the section "Logging" of the configuration file when created (every key is
-// one log4cplus property; a relative appender File is taken relative to the
-// program folder), then writes the start lines: the operating system, the
+// one log4cplus property; a relative appender File or FilenamePattern is
+// taken relative to the program folder), then writes the start lines: the operating system, the
 // number of printers and one line per printer. A missing file or section, or
 // a bad property, leaves log4cplus unconfigured and never raises.
 // There is one log4cplus configuration per process: create one adapter at a time.

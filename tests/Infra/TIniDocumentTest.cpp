@@ -1,5 +1,7 @@
 #include "Infra/TIniDocument.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include "Domain/Model/PlatformExceptions.h"
@@ -43,6 +45,29 @@ TEST(TIniDocument, ALineThatIsNotUtf8IsReadAsWindows1252) {
                                              "B=A\xC3\xA7\xC3\xA3o\n"));
     EXPECT_EQ(QStringLiteral("João € “x”"), ini.Value(QStringLiteral("Geral"), QStringLiteral("A")));
     EXPECT_EQ(QStringLiteral("Ação"), ini.Value(QStringLiteral("Geral"), QStringLiteral("B")));
+}
+
+// Only a mark at the very start of the file is a byte-order mark; any other
+// stays in the text, so saving and loading again reads the same.
+TEST(TIniDocument, ASaveNeverChangesWhatALaterLoadReads) {
+    const QByteArray cases[] = {
+        "\xEF\xBB\xBF[Geral]\nA=1\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBF[Geral]\nA=1\n",
+        "[Geral]\n\xEF\xBB\xBF" "A=1\nB=2\n",
+        "\xEF\xBB\xBF[Geral]\r\nNome=Jo\xE3o\r\n",
+    };
+    for (const QByteArray &content : cases) {
+        const TIniDocument loaded(content);
+        const TIniDocument reloaded(loaded.ToUtf8());
+        EXPECT_EQ(loaded.ToUtf8(), reloaded.ToUtf8()) << content.toHex().toStdString();
+        EXPECT_EQ(loaded.SectionValues(QStringLiteral("Geral")), reloaded.SectionValues(QStringLiteral("Geral")))
+            << content.toHex().toStdString();
+    }
+    EXPECT_EQ(QStringLiteral("1"), TIniDocument(cases[0]).Value(QStringLiteral("Geral"), QStringLiteral("A")));
+    // A second mark is text: the header is no longer "[Geral]".
+    EXPECT_EQ(std::nullopt, TIniDocument(cases[1]).Value(QStringLiteral("Geral"), QStringLiteral("A")));
+    EXPECT_EQ(std::nullopt, TIniDocument(cases[2]).Value(QStringLiteral("Geral"), QStringLiteral("A")));
+    EXPECT_EQ(QStringLiteral("2"), TIniDocument(cases[2]).Value(QStringLiteral("Geral"), QStringLiteral("B")));
 }
 
 TEST(TIniDocument, SetValueChangesOnlyItsLine) {
@@ -89,11 +114,13 @@ TEST(TIniDocument, FilesAreReadAndReplacedWhole) {
     folder.WriteFile(QStringLiteral("a.ini"), "[Geral]\nA=1\n");
     TIniDocument ini = TIniDocument::FromFile(fileName);
     ini.SetValue(QStringLiteral("Geral"), QStringLiteral("A"), QStringLiteral("2"));
-    ini.SaveToFile(fileName);
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ini.SaveToFile(fileName, ownerOnly);
     EXPECT_EQ(QByteArray("[Geral]\nA=2\n"), folder.ReadFile(QStringLiteral("a.ini")));
     EXPECT_EQ(QStringList{QStringLiteral("a.ini")}, folder.Entries());
+    EXPECT_EQ(ownerOnly, QFile::permissions(fileName) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser));
 
-    EXPECT_THROW(ini.SaveToFile(folder.FilePath(QStringLiteral("falta/a.ini"))), EInOutError);
+    EXPECT_THROW(ini.SaveToFile(folder.FilePath(QStringLiteral("falta/a.ini")), ownerOnly), EInOutError);
     EXPECT_EQ(QStringList{QStringLiteral("a.ini")}, folder.Entries());
 }
 

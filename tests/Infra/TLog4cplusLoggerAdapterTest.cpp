@@ -1,5 +1,6 @@
 #include "Infra/TLog4cplusLoggerAdapter.h"
 
+#include <QDir>
 #include <QSysInfo>
 
 #include <gtest/gtest.h>
@@ -174,6 +175,27 @@ TEST_F(TLog4cplusLoggerAdapterTest, InstalledTemplateWritesWumoLogInTheProgramFo
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral("[INFO ] Iniciando o metodo TTeste.Executar")))
         << lines[2].toStdString();
     EXPECT_EQ(QString(), lines[3]);
+}
+
+TEST_F(TLog4cplusLoggerAdapterTest, ARelativeFilenamePatternWritesUnderTheProgramFolder) {
+    WriteIni("[Logging]\n"
+             "log4cplus.rootLogger=INFO, Diario\n"
+             "log4cplus.appender.Diario=log4cplus::TimeBasedRollingFileAppender\n"
+             "log4cplus.appender.Diario.FilenamePattern=logs/wumo.%d{yyyy-MM-dd}.log\n"
+             "log4cplus.appender.Diario.RollOnClose=false\n"
+             "log4cplus.appender.Diario.layout=log4cplus::PatternLayout\n"
+             "log4cplus.appender.Diario.layout.ConversionPattern=%p|%m%n\n");
+    {
+        TLog4cplusLoggerAdapter logger(FFolder.Path(), FNoPrinters);
+        logger.Warn(QStringLiteral("w"));
+    }
+    const QStringList written = QDir(FFolder.FilePath(QStringLiteral("logs"))).entryList(QDir::Files);
+    ASSERT_EQ(1, written.size()) << written.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(written[0].startsWith(QStringLiteral("wumo."))) << written[0].toStdString();
+    const QStringList lines = QString::fromUtf8(FFolder.ReadFile(QStringLiteral("logs/") + written[0]))
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(QStringLiteral("WARN|w"), lines.last());
 }
 
 } // namespace

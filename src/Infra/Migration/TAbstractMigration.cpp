@@ -1,22 +1,149 @@
 #include "Infra/Migration/TAbstractMigration.h"
 
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
 #include "Domain/Model/AppExceptions.h"
 #include "Infra/Repository/IConnection.h"
+
+namespace {
+
+const QString kMemoryDatabase = QStringLiteral(":memory:");
+const qint64 kBloco = 1 << 20;
+
+QString Journal(const QString &arquivo) { return arquivo + QStringLiteral("-journal"); }
+
+QString CopiaDe(const QString &arquivo) { return arquivo + QStringLiteral(".migracao"); }
+
+// Copies a file byte for byte into a new file readable by its owner only.
+void Copiar(const QString &origem, const QString &destino) {
+    QFile entrada(origem);
+    QSaveFile saida(destino);
+    if (!entrada.open(QIODevice::ReadOnly) || !saida.open(QIODevice::WriteOnly) ||
+        !saida.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw EDBError(QStringLiteral("Falha ao copiar o banco de dados [%1] para [%2]: %3")
+                           .arg(origem, destino, entrada.errorString() + saida.errorString()));
+    while (!entrada.atEnd()) {
+        const QByteArray bloco = entrada.read(kBloco);
+        if (bloco.isEmpty() || saida.write(bloco) != bloco.size())
+            throw EDBError(QStringLiteral("Falha ao copiar o banco de dados [%1] para [%2]: %3")
+                               .arg(origem, destino, entrada.errorString() + saida.errorString()));
+    }
+    if (!saida.commit())
+        throw EDBError(QStringLiteral("Falha ao copiar o banco de dados [%1] para [%2]: %3")
+                           .arg(origem, destino, saida.errorString()));
+}
+
+void Renomear(const QString &de, const QString &para) {
+    std::error_code erro;
+    std::filesystem::rename(QFile::encodeName(de).toStdString(), QFile::encodeName(para).toStdString(), erro);
+    if (erro)
+        throw EDBError(QStringLiteral("Falha ao renomear [%1] para [%2]: %3")
+                           .arg(de, para, QString::fromLocal8Bit(erro.message())));
+}
+
+void Remover(const QString &arquivo) {
+    if (QFile::exists(arquivo) && !QFile::remove(arquivo))
+        throw EDBError(QStringLiteral("Falha ao excluir [%1].").arg(arquivo));
+}
+
+// The database file as it was before the migration, kept beside it (with
+// its journal, when there is one) until the migration has succeeded. A file
+// with no content yet was made by this connect and has nothing to keep.
+class TCopiaAntesDaMigracao {
+public:
+    explicit TCopiaAntesDaMigracao(IConnection &connection)
+        : FConnection(connection), FArquivo(connection.Database()) {
+        if (FArquivo == kMemoryDatabase)
+            return;
+        FVazio = QFileInfo(FArquivo).size() == 0;
+        if (FVazio)
+            return;
+        Copiar(FArquivo, CopiaDe(FArquivo));
+        FComJournal = QFileInfo::exists(Journal(FArquivo));
+        if (FComJournal)
+            Copiar(Journal(FArquivo), CopiaDe(Journal(FArquivo)));
+    }
+
+    // Closes the connection and puts the file back as it was; a file that
+    // was empty is removed. Raises EDBError naming the copy when that fails,
+    // with the migration's failure inside.
+    void Restaurar() {
+        if (FArquivo == kMemoryDatabase)
+            return;
+        const std::exception_ptr falha = std::current_exception();
+        try {
+            FConnection.Disconnect();
+            if (FVazio) {
+                Remover(FArquivo);
+                Remover(Journal(FArquivo));
+                return;
+            }
+            Renomear(CopiaDe(FArquivo), FArquivo);
+            // A journal left beside the restored file would be played into it.
+            if (FComJournal)
+                Renomear(CopiaDe(Journal(FArquivo)), Journal(FArquivo));
+            else
+                Remover(Journal(FArquivo));
+        } catch (const std::exception &e) {
+            throw EDBError(QStringLiteral("Falha ao restaurar o banco de dados [%1] a partir da cópia [%2]. "
+                                          "Mensagem [%3].")
+                               .arg(FArquivo, CopiaDe(FArquivo), QString::fromUtf8(e.what())),
+                           falha);
+        }
+    }
+
+    // The migration succeeded: the copy goes. One that cannot be removed is
+    // harmless: the next migration writes over it.
+    void Descartar() const {
+        if (FArquivo == kMemoryDatabase || FVazio)
+            return;
+        QFile::remove(CopiaDe(FArquivo));
+        if (FComJournal)
+            QFile::remove(CopiaDe(Journal(FArquivo)));
+    }
+
+private:
+    IConnection &FConnection;
+    QString FArquivo;
+    bool FVazio = false;
+    bool FComJournal = false;
+};
+
+} // namespace
 
 TAbstractMigration::TAbstractMigration(std::shared_ptr<IConnection> connection)
     : FConnection(std::move(connection)) {}
 
 void TAbstractMigration::Migrate(int versaoNecessaria) {
-    FConnection->ExecSql(QStringLiteral("CREATE TABLE IF NOT EXISTS Versao ( ID INTEGER PRIMARY KEY ASC "
-                                        "AUTOINCREMENT, NumVersao INTEGER NOT NULL UNIQUE, DataVersao DATETIME NULL );"),
-                         QStringLiteral("Erro ao criar a tabela Versao"));
-    const int atual = FConnection->GetModelVersion();
+    // The version is read before anything is written, so that a database
+    // that needs nothing, or is too new, is left untouched.
+    const bool temVersao = FConnection->ColumnExists(QStringLiteral("Versao"), QStringLiteral("NumVersao"));
+    const int atual = temVersao ? FConnection->GetModelVersion() : 0;
     if (versaoNecessaria < atual)
         throw EDBError(QStringLiteral("Versão [%1] incompatível com a versão necessária do banco de dados [%2].")
                            .arg(atual)
                            .arg(versaoNecessaria));
-    for (int versao = atual + 1; versao <= versaoNecessaria; ++versao)
-        RunVersion(versao);
+    if (temVersao && atual == versaoNecessaria)
+        return;
+    TCopiaAntesDaMigracao copia(*FConnection);
+    try {
+        FConnection->ExecSql(QStringLiteral("CREATE TABLE IF NOT EXISTS Versao ( ID INTEGER PRIMARY KEY ASC "
+                                            "AUTOINCREMENT, NumVersao INTEGER NOT NULL UNIQUE, DataVersao DATETIME NULL );"),
+                             QStringLiteral("Erro ao criar a tabela Versao"));
+        for (int versao = atual + 1; versao <= versaoNecessaria; ++versao)
+            RunVersion(versao);
+    } catch (...) {
+        copia.Restaurar();
+        throw;
+    }
+    copia.Descartar();
 }
 
 void TAbstractMigration::RunVersion(int versao) {

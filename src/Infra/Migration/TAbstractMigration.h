@@ -9,13 +9,17 @@ class IConnection;
 // Applies each missing schema version in turn, each in a transaction of its
 // own that ends with the version's row in Versao. Work that cannot run inside
 // a transaction goes before (BeforeVersion) or after it (AfterVersion).
+// Before the first change the database file (and any journal) is copied
+// beside it; when a version fails, the file is closed and put back from the
+// copy, so a failed migration leaves the file exactly as it was.
 class TAbstractMigration : public IMigration {
 public:
     explicit TAbstractMigration(std::shared_ptr<IConnection> connection);
 
-    // Raises EDBError when the database is newer than versaoNecessaria; a
-    // failing version is rolled back and its error raised again, with the
-    // versions before it kept.
+    // Raises EDBError when the database is newer than versaoNecessaria,
+    // without writing anything; a failing version is raised again once the
+    // file is back as it was before the migration (the connection is then
+    // closed).
     void Migrate(int versaoNecessaria) override;
 
 protected:

@@ -1,13 +1,60 @@
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
 
+#include <QFileInfo>
+
+#include "Domain/Model/AppExceptions.h"
 #include "Infra/Migration/IMigration.h"
 #include "Infra/Migration/IMigrationFactory.h"
+#include "Infra/Repository/SqliteQuery.h"
+
+namespace {
+
+[[noreturn]] void RecusarArquivo(const QString &arquivo, const QString &estado) {
+    throw EAppBusinessException(
+        QStringLiteral("O arquivo do banco de dados [%1] está %2. Restaure uma cópia de segurança.")
+            .arg(arquivo, estado));
+}
+
+} // namespace
 
 TDAOConnectionWithMigration::TDAOConnectionWithMigration(std::shared_ptr<IMigrationFactory> migrationFactory,
                                                          int versionRequired)
     : FMigrationFactory(std::move(migrationFactory)), FVersionRequired(versionRequired) {}
 
 void TDAOConnectionWithMigration::Connect() {
+    // An empty file would otherwise be built into a fresh database with
+    // the demonstration rows, hiding that the user's data is gone.
+    const QFileInfo arquivo(Database());
+    if (arquivo.exists() && arquivo.size() == 0)
+        RecusarArquivo(Database(), QStringLiteral("vazio"));
     TDAOConnection::Connect();
-    FMigrationFactory->Create()->Migrate(FVersionRequired);
+    if (!PassesQuickCheck(Connection())) {
+        Disconnect();
+        RecusarArquivo(Database(), QStringLiteral("danificado"));
+    }
+    try {
+        FMigrationFactory->Create()->Migrate(FVersionRequired);
+    } catch (...) {
+        // The migration closed the file to put it back; the connection
+        // stays usable on the file as it was. A file the migration removed
+        // (one this connect had created) is not made again.
+        if (!Connection().IsOpen() && QFileInfo::exists(Database())) {
+            try {
+                TDAOConnection::Connect();
+            } catch (...) {
+                // The migration's failure is the one to report.
+            }
+        }
+        throw;
+    }
+}
+
+bool TDAOConnectionWithMigration::PassesQuickCheck(SqliteConnection &connection) {
+    SqliteQuery check(connection, QStringLiteral("PRAGMA quick_check;"));
+    try {
+        check.Open();
+    } catch (const std::exception &) {
+        return false;
+    }
+    return !check.Eof() && check.RecordCount() == 1 && check.Field(0).AsString() == QLatin1String("ok");
 }

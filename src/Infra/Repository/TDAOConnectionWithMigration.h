@@ -7,12 +7,20 @@
 class IMigrationFactory;
 
 // The connection to the main database: every connect also brings the schema
-// to the required version. A failing migration leaves the connection open.
+// to the required version. A file that does not exist is created and built;
+// an existing file that is empty or fails SQLite's quick check is refused
+// with a business error naming it, before anything reads or writes it. A
+// failing migration puts the file back as it was and leaves the connection
+// open on it.
 class TDAOConnectionWithMigration : public TDAOConnection {
 public:
     TDAOConnectionWithMigration(std::shared_ptr<IMigrationFactory> migrationFactory, int versionRequired);
 
     void Connect() override;
+
+    // True when SQLite's quick check finds the open file sound; a file that
+    // is not an SQLite database at all is not.
+    static bool PassesQuickCheck(SqliteConnection &connection);
 
 private:
     std::shared_ptr<IMigrationFactory> FMigrationFactory;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+
+#include <QDate>
+#include <QString>
+
+#include "Infra/TAbstractProcessoDesligaBancoDeDados.h"
+
+class IFileDialogs;
+class IMessageBox;
+
+// What back-up and restore share: the archive's name, its check, the file
+// dialogs and message boxes, and where the main database and the
+// evaluations folder are and under which names the archive holds them.
+class TAbstractProcessoBackupRestore : public TAbstractProcessoDesligaBancoDeDados {
+public:
+    // programFolder: what the archive's entries are relative to.
+    TAbstractProcessoBackupRestore(IFormularioProgresso &formularioProgresso, IFileDialogs &dialogos,
+                                   std::shared_ptr<IMessageBox> mensagens, std::shared_ptr<ILoggerService> logger,
+                                   std::shared_ptr<IConfiguracaoService> configuracaoService,
+                                   std::shared_ptr<IUtilityService> utilityService, QString programFolder);
+
+    // The archive's full path, once chosen.
+    const QString &NomeArquivoBackup() const { return FNomeArquivoBackup; }
+
+    // "Wumo Backup_YYYY_MM_DD.bwumo" for the day given.
+    static QString NomePadrao(const QDate &dia);
+
+    static const QString kFiltro;
+    static const QString kExtensao;
+
+protected:
+    // The main database and the evaluations folder with their names in the
+    // archive: the path relative to the program folder for what lies inside
+    // it; the file name (the folder name) for what lies outside.
+    struct TLocais {
+        QString Banco;
+        QString EntradaBanco;
+        // Without a trailing separator.
+        QString Pasta;
+        QString EntradaPasta;
+    };
+    TLocais Locais() const;
+
+    // The extension must be ".bwumo" whatever its case; otherwise a warning
+    // box is shown and false answered.
+    bool NomeArquivoValido();
+
+    // Saves the configuration's back-up fields; a failure is only logged,
+    // since the operation itself has succeeded.
+    void SalvarConfiguracao();
+
+    // The program folder with its trailing separator.
+    QString Base() const;
+
+    IFileDialogs &Dialogos() const { return FDialogos; }
+    IMessageBox &Mensagens() const { return *FMensagens; }
+
+    QString FNomeArquivoBackup;
+
+private:
+    IFileDialogs &FDialogos;
+    std::shared_ptr<IMessageBox> FMensagens;
+    QString FProgramFolder;
+};

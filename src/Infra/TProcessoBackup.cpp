@@ -1,0 +1,93 @@
+#include "Infra/TProcessoBackup.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include "App/IConfiguracaoService.h"
+#include "Domain/Model/ILoggerService.h"
+#include "Domain/Model/PlatformExceptions.h"
+#include "Infra/IFileDialogs.h"
+#include "Infra/IFormularioProgresso.h"
+#include "Infra/IMessageBox.h"
+#include "Infra/RenomearArquivo.h"
+#include "Infra/TZipWriter.h"
+
+bool TProcessoBackup::ExecutarAntes() {
+    Logger().Info(QStringLiteral("Iniciando backup..."));
+    const TConfiguracao &config = ConfiguracaoService().Value();
+    const std::optional<QString> escolhido =
+        Dialogos().SaveFileName(QStringLiteral("Escolha o local onde deseja salvar o arquivo de backup"),
+                                config.DirUltimoBackup, NomePadrao(QDate::currentDate()), kFiltro, kExtensao);
+    if (!escolhido)
+        return false;
+    FNomeArquivoBackup = *escolhido;
+    if (!NomeArquivoValido())
+        return false;
+    if (QFileInfo::exists(FNomeArquivoBackup)) {
+        Logger().WarnFmt(QStringLiteral("Arquivo de backup com o nome [%s] já existe."), {FNomeArquivoBackup});
+        const int resposta =
+            Mensagens().Exibir(QStringLiteral("Já existe um arquivo de backup com esse nome. Deseja sobrescrevê-lo?"),
+                               tmConfirmacao, bmSimNao, bpSegundo);
+        if (resposta == rmNao)
+            return false;
+        // The old archive is replaced only once the new one is complete.
+        Logger().Info(QStringLiteral("Arquivo de backup será sobrescrito."));
+    }
+    FormularioProgresso().SetMensagem(QStringLiteral("Aguarde até que a Cópia de Segurança seja concluída..."));
+    FormularioProgresso().SetProgresso(0);
+    return true;
+}
+
+void TProcessoBackup::ExecutarOperacao() {
+    try {
+        GravarArquivo(Locais());
+        TConfiguracao &config = ConfiguracaoService().Value();
+        config.DirUltimoBackup = QFileInfo(FNomeArquivoBackup).absolutePath() + QLatin1Char('/');
+        config.DataUltimoBackup = QDateTime::currentDateTime();
+        SalvarConfiguracao();
+        Logger().Info(QStringLiteral("Backup concluido."));
+        Mensagens().Exibir(QStringLiteral("Processo de cópia de segurança finalizado!"), tmInformacao, bmOK,
+                           bpPrimeiro);
+    } catch (const std::exception &e) {
+        const QString mensagem = QString::fromUtf8(e.what());
+        Logger().ErrorFmt(QStringLiteral("Falha ao realizar o backup. Mensagem de erro [%s]."), {mensagem});
+        Mensagens().Exibir(QStringLiteral("Falha ao realizar a cópia de segurança! ") + mensagem, tmErro, bmOK,
+                           bpPrimeiro);
+    }
+}
+
+void TProcessoBackup::GravarArquivo(const TLocais &locais) {
+    Logger().InfoFmt(QStringLiteral("Realizando o backup no arquivo: [%s]."), {FNomeArquivoBackup});
+    Logger().InfoFmt(QStringLiteral("Utilizando o diretorio base: [%s]."), {Base()});
+
+    // Made here, owner-only, so the archive written over it keeps that mode.
+    const QFileInfo destino(FNomeArquivoBackup);
+    QTemporaryFile temporario(destino.absolutePath() + QStringLiteral("/.") + destino.fileName() +
+                              QStringLiteral(".XXXXXX"));
+    if (!temporario.open())
+        throw EInOutError(QStringLiteral("Não foi possível criar um arquivo em [%1]: %2")
+                              .arg(destino.absolutePath(), temporario.errorString()));
+    temporario.close();
+
+    TZipWriter zip(temporario.fileName());
+    Logger().InfoFmt(QStringLiteral("Adicionando arquivos: [%s]."), {locais.EntradaPasta + QStringLiteral("/*.*")});
+    // Only the files directly inside the folder, not its sub-folders.
+    const QFileInfoList imagens =
+        QDir(locais.Pasta).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &imagem : imagens)
+        if (imagem.absoluteFilePath() != locais.Banco)
+            zip.AddFile(locais.EntradaPasta + QLatin1Char('/') + imagem.fileName(), imagem.absoluteFilePath(), false);
+    Logger().InfoFmt(QStringLiteral("Adicionando arquivos: [%s]."), {locais.EntradaBanco});
+    zip.AddFile(locais.EntradaBanco, locais.Banco, true);
+    zip.Close([this](double fracao) { FormularioProgresso().SetProgresso(static_cast<int>(fracao * 100)); });
+
+    if (!temporario.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw EInOutError(QStringLiteral("Não foi possível proteger o arquivo [%1]: %2")
+                              .arg(temporario.fileName(), temporario.errorString()));
+    RenomearArquivo(temporario.fileName(), FNomeArquivoBackup);
+    temporario.setAutoRemove(false);
+}
+
+void TProcessoBackup::ExecutarDepois() { Logger().Info(QStringLiteral("Backup finalizado.")); }

@@ -1,0 +1,97 @@
+#include "Infra/TZipReader.h"
+
+#include <memory>
+
+#include <sys/stat.h>
+
+#include <QFile>
+
+#include <zip.h>
+
+#include "Domain/Model/PlatformExceptions.h"
+
+namespace {
+
+const qint64 kBloco = 1 << 20;
+
+QString ErrorText(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+// A Unix mode stored in the entry's external attributes; 0 when the archive
+// was made elsewhere.
+std::uint32_t UnixMode(zip_t *archive, zip_uint64_t index) {
+    zip_uint8_t opsys = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &opsys, &attributes) != 0 || opsys != ZIP_OPSYS_UNIX)
+        return 0;
+    return attributes >> 16;
+}
+
+} // namespace
+
+TZipReader::TZipReader(const QString &fileName) : FFileName(fileName) {
+    int error = 0;
+    FZip = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (FZip == nullptr)
+        throw EInOutError(QStringLiteral("Não foi possível abrir o arquivo [%1]: %2").arg(fileName, ErrorText(error)));
+    const zip_int64_t count = zip_get_num_entries(FZip, 0);
+    for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
+        zip_stat_t stat;
+        if (zip_stat_index(FZip, i, ZIP_FL_ENC_GUESS, &stat) != 0 || (stat.valid & ZIP_STAT_NAME) == 0)
+            throw EInOutError(QStringLiteral("Não foi possível ler o arquivo [%1]: %2")
+                                  .arg(fileName, QString::fromUtf8(zip_strerror(FZip))));
+        TZipEntry entry;
+        entry.Index = i;
+        entry.Name = QString::fromUtf8(stat.name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        entry.Size = (stat.valid & ZIP_STAT_SIZE) != 0 ? stat.size : 0;
+        const std::uint32_t mode = UnixMode(FZip, i);
+        const std::uint32_t type = mode & S_IFMT;
+        entry.IsDirectory = entry.Name.endsWith(QLatin1Char('/')) || type == S_IFDIR;
+        entry.IsSpecial = type != 0 && type != S_IFREG && type != S_IFDIR;
+        FEntries.push_back(entry);
+    }
+}
+
+TZipReader::~TZipReader() {
+    if (FZip != nullptr)
+        zip_discard(FZip);
+}
+
+void TZipReader::Extract(const TZipEntry &entry, const QString &destination,
+                         const std::function<void(std::uint64_t)> &bytesRead) const {
+    const auto failed = [&](const QString &reason) {
+        return EInOutError(QStringLiteral("Falha ao extrair [%1] de [%2]: %3").arg(entry.Name, FFileName, reason));
+    };
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> source(zip_fopen_index(FZip, entry.Index, 0), &zip_fclose);
+    if (!source)
+        throw failed(QString::fromUtf8(zip_strerror(FZip)));
+    QFile target(destination);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw failed(target.errorString());
+    try {
+        const auto buffer = std::make_unique<char[]>(kBloco);
+        for (;;) {
+            const zip_int64_t read = zip_fread(source.get(), buffer.get(), kBloco);
+            // The CRC is compared when the data ends: a mismatch is a read error.
+            if (read < 0)
+                throw failed(QString::fromUtf8(zip_file_strerror(source.get())));
+            if (read == 0)
+                break;
+            if (target.write(buffer.get(), read) != read)
+                throw failed(target.errorString());
+            if (bytesRead)
+                bytesRead(static_cast<std::uint64_t>(read));
+        }
+        if (!target.flush())
+            throw failed(target.errorString());
+        target.close();
+    } catch (...) {
+        target.remove();
+        throw;
+    }
+}

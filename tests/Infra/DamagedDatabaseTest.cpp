@@ -1,0 +1,140 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include "Domain/Model/AppExceptions.h"
+#include "ExceptionMessage.h"
+#include "Infra/Migration/IMigrationFactory.h"
+#include "Infra/Migration/TAbstractMigration.h"
+#include "Infra/Repository/TDAOConnectionWithMigration.h"
+#include "TempDatabase.h"
+#include "TestFiles.h"
+
+namespace {
+
+void Overwrite(const QString &path, qint64 offset, const QByteArray &bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(offset) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write");
+}
+
+struct DamageCase {
+    const char *Name;
+    // What the file is turned into before the connect.
+    void (*Damage)(const TempDatabase &db);
+    const char *State;
+};
+
+// An existing main database that is empty or damaged is refused before
+// anything reads or writes it: never rebuilt into a fresh one.
+class DamagedMainDatabase : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedMainDatabase, IsRefusedNamingTheFileAndLeftByteIdentical) {
+    const TempDatabase db;
+    GetParam().Damage(db);
+    const QByteArray before = FileSha256(db.Path());
+    const auto connection = db.Connection(30);
+    EXPECT_EQ(QStringLiteral("O arquivo do banco de dados [%1] está %2. Restaure uma cópia de segurança.")
+                  .arg(db.Path(), QString::fromUtf8(GetParam().State)),
+              ExceptionMessage<EAppBusinessException>([&] { connection->Connect(); }));
+    EXPECT_FALSE(connection->Connection().IsOpen());
+    EXPECT_EQ(before, FileSha256(db.Path()));
+    EXPECT_EQ(QStringList{QStringLiteral("Wumo.dat")}, QDir(db.Folder()).entryList(QDir::Files | QDir::Hidden));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    File, DamagedMainDatabase,
+    testing::Values(DamageCase{"Empty", [](const TempDatabase &db) { Overwrite(db.Path(), 0, {}); }, "vazio"},
+                    DamageCase{"GarbagePage",
+                               [](const TempDatabase &db) {
+                                   db.MigrateTo(30);
+                                   Overwrite(db.Path(), 2 * 4096, QByteArray(4096, '\xA5'));
+                               },
+                               "danificado"},
+                    DamageCase{"NotSQLite",
+                               [](const TempDatabase &db) { Overwrite(db.Path(), 0, QByteArray(8192, 'x')); },
+                               "danificado"}),
+    [](const testing::TestParamInfo<DamageCase> &info) { return std::string(info.param.Name); });
+
+TEST(MainDatabase, AMissingFileIsCreatedAndBuilt) {
+    const TempDatabase db;
+    const auto connection = db.Connection(30);
+    connection->Connect();
+    EXPECT_EQ(30, connection->GetModelVersion());
+    EXPECT_EQ(QStringList{QStringLiteral("Wumo.dat")}, QDir(db.Folder()).entryList(QDir::Files | QDir::Hidden));
+}
+
+TEST(MainDatabase, AMigrationThatFailsPartWayLeavesTheFileAsItWas) {
+    const TempDatabase db;
+    db.MigrateTo(27);
+    db.Sqlite3(QStringLiteral("CREATE TRIGGER Falha BEFORE INSERT ON Versao WHEN NEW.NumVersao = 29 "
+                              "BEGIN SELECT RAISE(ABORT, 'falha injetada'); END;"));
+    const QByteArray before = FileSha256(db.Path());
+
+    const auto connection = db.Connection(30);
+    EXPECT_EQ(QStringLiteral("Falha ao inserir na tabela Versao. [falha injetada]"),
+              ExceptionMessage<EDBError>([&] { connection->Connect(); }));
+    // Version 28 committed before 29 failed, and is gone again.
+    EXPECT_EQ(27, connection->GetModelVersion());
+    connection->Disconnect();
+    EXPECT_EQ(before, FileSha256(db.Path()));
+    EXPECT_EQ(QStringList{QStringLiteral("Wumo.dat")}, QDir(db.Folder()).entryList(QDir::Files | QDir::Hidden));
+}
+
+// A migration that only records versions, looking at the runner's copy of
+// the file each time, and fails at one version.
+class SpyMigration : public TAbstractMigration {
+public:
+    SpyMigration(std::shared_ptr<IConnection> connection, int failAt, QList<int> &copyModes)
+        : TAbstractMigration(std::move(connection)), FFailAt(failAt), FCopyModes(copyModes) {}
+
+protected:
+    void BeforeVersion(int) override {}
+    void ApplyVersion(int versao) override {
+        FCopyModes << FileMode(Connection().Database() + QStringLiteral(".migracao"));
+        if (versao == FFailAt)
+            throw EDBError(QStringLiteral("falha injetada"));
+        Connection().SetModelVersion(versao);
+    }
+    void AfterVersion(int) override {}
+
+private:
+    int FFailAt;
+    QList<int> &FCopyModes;
+};
+
+class SpyMigrationFactory : public IMigrationFactory {
+public:
+    SpyMigrationFactory(int failAt, QList<int> &copyModes) : FFailAt(failAt), FCopyModes(copyModes) {}
+    std::shared_ptr<IMigration> Create() override {
+        return std::make_shared<SpyMigration>(Connection.lock(), FFailAt, FCopyModes);
+    }
+    std::weak_ptr<IConnection> Connection;
+
+private:
+    int FFailAt;
+    QList<int> &FCopyModes;
+};
+
+TEST(MainDatabase, TheRunnersCopyIsOwnerOnlyAndGoesOnceTheMigrationEnds) {
+    const TempDatabase db;
+    db.MigrateTo(27);
+    for (const int failAt : {29, 0}) {
+        QList<int> copyModes;
+        const auto factory = std::make_shared<SpyMigrationFactory>(failAt, copyModes);
+        const auto connection = std::make_shared<TDAOConnectionWithMigration>(factory, 29);
+        factory->Connection = connection;
+        connection->SetDatabase(db.Path());
+        if (failAt != 0)
+            EXPECT_THROW(connection->Connect(), EDBError);
+        else
+            connection->Connect();
+        EXPECT_EQ((QList<int>{0600, 0600}), copyModes) << failAt;
+        EXPECT_EQ(failAt != 0 ? 27 : 29, connection->GetModelVersion());
+        EXPECT_EQ(QStringList{QStringLiteral("Wumo.dat")}, QDir(db.Folder()).entryList(QDir::Files | QDir::Hidden));
+    }
+}
+
+} // namespace
