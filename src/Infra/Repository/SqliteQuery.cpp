@@ -3,13 +3,10 @@
 #include <sqlite3.h>
 
 #include "Infra/Repository/ESqliteError.h"
+#include "Infra/Repository/Overloaded.h"
 #include "Infra/Repository/SqliteConnection.h"
 
 namespace {
-
-template <class... Ts> struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 int BindValue(sqlite3_stmt *stmt, int index, const SqliteValue &value) {
     return std::visit(Overloaded{

@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "Domain/Model/PlatformExceptions.h"
+#include "Infra/Repository/Overloaded.h"
 
 namespace {
 
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-
-template <class... Ts> struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 } // namespace
 
