@@ -103,10 +103,12 @@ TEST_F(NormQuery, AValueBelongsToTheOneRangeThatHoldsItBothEndsIncluded) {
 }
 
 TEST_F(NormQuery, TheNormFileIsOnlyReadAndNeedsItsTables) {
-    NormFacade normas(FPath);
-    EXPECT_THROW(
-        normas.Facade().GetConnection()->ExecSql(QStringLiteral("DELETE FROM ClassQuant;"), QStringLiteral("Erro")),
-        EDBError);
+    {
+        NormFacade normas(FPath);
+        EXPECT_THROW(normas.Facade().GetConnection()->ExecSql(QStringLiteral("DELETE FROM ClassQuant;"),
+                                                              QStringLiteral("Erro")),
+                     EDBError);
+    }
     RunSqlite3(FPath, QStringLiteral("DROP TABLE ClassQuant;"));
     EXPECT_THROW(NormFacade{FPath}, EDBError);
 }
