@@ -4,8 +4,18 @@
 
 #include <QProcess>
 
+#include "Domain/Model/TAvaliacao.h"
+#include "Domain/Model/TCandidato.h"
+#include "Domain/Model/TConjuntoDePalos.h"
+#include "Domain/Model/TFolhaDeTeste.h"
+#include "Domain/Model/TFolhasDeTeste.h"
+#include "Domain/Model/THifen.h"
+#include "Domain/Model/TPalo.h"
+#include "Domain/Model/TQualitativoLista.h"
 #include "Infra/Migration/TMigrationFactory.h"
 #include "Infra/Migration/TSQLiteUtilFactory.h"
+#include "Infra/Repository/IConnection.h"
+#include "Infra/Repository/IDAOFacade.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
 
 TempDatabase::TempDatabase() : FPath(FFolder.filePath(QStringLiteral("Wumo.dat"))) {
@@ -50,4 +60,87 @@ QString RunSqlite3(const QString &path, const QString &sql) {
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !error.isEmpty())
         throw std::runtime_error(("sqlite3 failed: " + error).toStdString());
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+std::unique_ptr<TCandidato> NewCandidato(const QString &nome, const QString &cpf, int numeroFolha,
+                                         const QDateTime &aplicacao) {
+    auto candidato = std::make_unique<TCandidato>();
+    candidato->SetNome(nome);
+    candidato->SetCPF(cpf);
+    candidato->SetIdade(30);
+    candidato->SetNaturalidade(QStringLiteral("Recife"));
+    candidato->SetSexo(sFeminino);
+    candidato->SetGrauDeInstrucao(QStringLiteral("Ensino Médio Completo"));
+    TAvaliacao &avaliacao = TAvaliacao::Create(*candidato);
+    avaliacao.SetDataAplicacaoDoTeste(aplicacao);
+    avaliacao.SetDataInclusao(aplicacao);
+    avaliacao.SetNomeAvaliador(QStringLiteral("Eva"));
+    avaliacao.SetPsicologoResponsavel(QStringLiteral("Eva"));
+    avaliacao.SetCRP(QStringLiteral("06/123456"));
+    avaliacao.SetNumeroFolha(numeroFolha);
+    return candidato;
+}
+
+void AddSheets(TAvaliacao &avaliacao, int sheets, int sets, int strokes) {
+    for (int f = 0; f < sheets; ++f) {
+        TFolhaDeTeste &folha = TFolhaDeTeste::Create(avaliacao.FolhasDeTeste());
+        folha.SetSequencia(avaliacao.FolhasDeTeste().Count());
+        folha.SetNomeArquivo(QStringLiteral("F0000001 - S%1.jpg").arg(folha.Sequencia(), 5, 10, QLatin1Char('0')));
+        folha.SetDPI(200);
+        folha.MargemSuperior().SetCoordenadas(100, 100 + f, 1500, 101 + f);
+        for (int c = 0; c < sets; ++c) {
+            TConjuntoDePalos &conjunto = TConjuntoDePalos::Create(folha.ConjuntoDePalosLista());
+            const int y = 200 + 40 * c;
+            conjunto.SetTempo(c % 5 + 1);
+            conjunto.Reta().SetCoordenadas(100, y, 1500, y + 1);
+            for (int p = 0; p < strokes; ++p)
+                TPalo::Create(conjunto.Palos()).SetCoordenadas(110 + 5 * p, y - 10, 111 + 5 * p, y + 10);
+            THifen::Create(conjunto.HifenLista()).Reta().SetCoordenadas(1450, y, 1480, y);
+        }
+    }
+}
+
+void SaveTree(IDAOFacade &facade, TCandidato &candidato) {
+    const std::shared_ptr<IConnection> connection = facade.GetConnection();
+    const auto palos = facade.GetPalo();
+    const auto hifens = facade.GetHifen();
+    connection->StartTransaction();
+    try {
+        facade.GetCandidato()->Save(candidato);
+        TAvaliacao &avaliacao = *candidato.Avaliacao();
+        facade.GetAvaliacao()->Save(avaliacao);
+        for (TFolhaDeTeste &folha : avaliacao.FolhasDeTeste()) {
+            facade.GetFolhaDeTeste()->Save(folha);
+            for (TConjuntoDePalos &conjunto : folha.ConjuntoDePalosLista()) {
+                facade.GetConjuntoDePalos()->Save(conjunto);
+                for (TPalo &palo : conjunto.Palos())
+                    palos->Save(palo);
+                for (THifen &hifen : conjunto.HifenLista())
+                    hifens->Save(hifen);
+            }
+        }
+        for (TQualitativo &qualitativo : avaliacao.Qualitativos())
+            facade.GetQualitativo()->Save(qualitativo);
+        connection->CommitTransaction();
+    } catch (...) {
+        connection->RollbackTransaction();
+        throw;
+    }
+}
+
+std::unique_ptr<TCandidato> LoadTree(IDAOFacade &facade, int id) {
+    auto candidato = std::make_unique<TCandidato>();
+    TAvaliacao &avaliacao = TAvaliacao::Create(*candidato);
+    facade.GetCandidato()->FindByPK(id, *candidato);
+    facade.FindAvaliacaoByCandidatoID(avaliacao);
+    facade.FindFolhasByAvaliacaoID(avaliacao);
+    facade.FindQualitativosByAvaliacaoID(avaliacao);
+    for (TFolhaDeTeste &folha : avaliacao.FolhasDeTeste()) {
+        facade.FindConjuntoDePalosByFolhaDeTesteID(folha);
+        for (TConjuntoDePalos &conjunto : folha.ConjuntoDePalosLista()) {
+            facade.FindPalosByConjuntoDePalosID(conjunto);
+            facade.FindHifenByConjuntoDePalosID(conjunto);
+        }
+    }
+    return candidato;
 }

@@ -2,11 +2,15 @@
 
 #include <memory>
 
+#include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
 
 class IConnection;
+class IDAOFacade;
 class ISQLiteUtilFactory;
+class TAvaliacao;
+class TCandidato;
 class TDAOConnectionWithMigration;
 
 // A main database file in a fresh temporary folder, removed with the fixture.
@@ -38,3 +42,23 @@ std::shared_ptr<TDAOConnectionWithMigration> MakeMainConnection(const QString &p
 
 // Runs the sqlite3 command on a file, as TempDatabase::Sqlite3.
 QString RunSqlite3(const QString &path, const QString &sql);
+
+// A new candidate named nome whose data fill every required column, with its
+// new evaluation (applied at aplicacao, sheet number numeroFolha).
+std::unique_ptr<TCandidato> NewCandidato(const QString &nome, const QString &cpf = QStringLiteral("52998224725"),
+                                         int numeroFolha = 0,
+                                         const QDateTime &aplicacao = QDateTime(QDate(2024, 3, 5), QTime(14, 30)));
+
+// Adds `sheets` new sheets to the evaluation, each with `sets` stroke sets of
+// `strokes` strokes and one hyphen; every coordinate differs.
+void AddSheets(TAvaliacao &avaliacao, int sheets, int sets, int strokes);
+
+// Saves the whole tree in one transaction, parents before children (the
+// candidate, the evaluation, each sheet with its sets, strokes and hyphens,
+// the qualitative answers); rolls back and raises again on failure.
+void SaveTree(IDAOFacade &facade, TCandidato &candidato);
+
+// Loads the tree of the candidate with key id: the candidate, its
+// evaluation, sheets and answers, then each sheet's sets and each set's
+// strokes and hyphens.
+std::unique_ptr<TCandidato> LoadTree(IDAOFacade &facade, int id);

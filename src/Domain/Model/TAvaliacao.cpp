@@ -10,9 +10,11 @@
 
 namespace {
 
-// The two dates of an evaluation are kept to the second.
+// The two dates of an evaluation are kept to the second. A date already
+// whole is returned as it is: shifting it by nothing would still cost two
+// conversions through the local time zone.
 QDateTime SemMilissegundos(const QDateTime &value) {
-    if (!value.isValid())
+    if (!value.isValid() || value.time().msec() == 0)
         return value;
     return value.addMSecs(-value.time().msec());
 }

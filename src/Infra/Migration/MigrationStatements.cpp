@@ -215,7 +215,10 @@ const std::array kVersion17{
 };
 
 // The demonstration rows go in only where their keys are free in all three
-// tables, so that a database already holding rows 1 or 2 still migrates.
+// tables, so that a database already holding rows 1 or 2 still migrates. The
+// age comes only from a birth date stored as date text: strftime would read
+// a number as a Julian day and give an age of thousands of years, so a
+// number, like an unreadable text, gives 0.
 const std::array kVersion18{
     TMigrationStatement{"ALTER TABLE Candidato RENAME TO Candidato_TMP;",
                         "Erro ao renomear a tabela Candidato para Candidato_TMP"},
@@ -228,8 +231,10 @@ const std::array kVersion18{
         "Erro ao criar a tabela Candidato"},
     TMigrationStatement{
         "INSERT INTO Candidato (ID, Nome, CPF, Idade, Naturalidade, Sexo, GrauDeInstrucao, UtilizaAlgumMedicamento, "
-        "MedicamentosUtilizados) SELECT ID, Nome, CPF, IFNULL(strftime('%Y', 'now') - strftime('%Y',DataNascimento), "
-        "0), Naturalidade, Sexo, GrauDeInstrucao, UtilizaAlgumMedicamento, MedicamentosUtilizados FROM Candidato_TMP;",
+        "MedicamentosUtilizados) SELECT ID, Nome, CPF, CASE WHEN typeof(DataNascimento) = 'text' AND DataNascimento "
+        "GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' THEN IFNULL(strftime('%Y', 'now') - "
+        "strftime('%Y',DataNascimento), 0) ELSE 0 END, Naturalidade, Sexo, GrauDeInstrucao, UtilizaAlgumMedicamento, "
+        "MedicamentosUtilizados FROM Candidato_TMP;",
         "Erro ao importar os dados da tabela Candidato_TMP"},
     TMigrationStatement{"DROP TABLE Candidato_TMP;", "Erro ao dropar a tabela Candidato_TMP"},
     TMigrationStatement{"CREATE TEMP TABLE DemoLivre AS SELECT d.ID FROM (SELECT 1 AS ID UNION ALL SELECT 2) d "

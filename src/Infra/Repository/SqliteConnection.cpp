@@ -58,7 +58,11 @@ void SqliteConnection::Open(const QString &path, SqliteOpenMode mode) {
     }
     sqlite3_extended_result_codes(db, 1);
     FDb = db;
-    if (!ExecuteDirect(QStringLiteral("PRAGMA foreign_keys = ON;"))) {
+    // A file opened to be read only keeps its shared lock from the first read
+    // on, so that each of its many small queries does not take it again.
+    const bool settled = ExecuteDirect(QStringLiteral("PRAGMA foreign_keys = ON;")) &&
+                         (mode != SqliteOpenMode::ReadOnly || ExecuteDirect(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE;")));
+    if (!settled) {
         const QString message = FLastErrorMessage;
         sqlite3_close_v2(FDb);
         FDb = nullptr;

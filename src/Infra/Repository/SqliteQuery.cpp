@@ -3,13 +3,10 @@
 #include <sqlite3.h>
 
 #include "Infra/Repository/ESqliteError.h"
+#include "Infra/Repository/Overloaded.h"
 #include "Infra/Repository/SqliteConnection.h"
 
 namespace {
-
-template <class... Ts> struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 int BindValue(sqlite3_stmt *stmt, int index, const SqliteValue &value) {
     return std::visit(Overloaded{
@@ -92,12 +89,14 @@ void SqliteQuery::Open() {
     const int columns = sqlite3_column_count(stmt);
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        std::vector<SqliteValue> &row = FRows.emplace_back(static_cast<std::size_t>(columns));
+        FValues.resize(FValues.size() + static_cast<std::size_t>(columns));
+        SqliteValue *row = &FValues[FValues.size() - static_cast<std::size_t>(columns)];
         for (int c = 0; c < columns; ++c)
-            ReadColumn(stmt, c, row[static_cast<std::size_t>(c)]);
+            ReadColumn(stmt, c, row[c]);
+        ++FRowCount;
     }
     if (rc != SQLITE_DONE) {
-        FRows.clear();
+        Close();
         RaiseStepError(stmt);
     }
     // Resetting ends the read, so the query holds no lock while it is open.
@@ -106,7 +105,8 @@ void SqliteQuery::Open() {
 }
 
 void SqliteQuery::Close() {
-    FRows.clear();
+    FValues.clear();
+    FRowCount = 0;
     FRow = 0;
     FIsOpen = false;
 }
@@ -126,7 +126,7 @@ int SqliteQuery::FieldIndex(const QString &name) const {
 const SqliteValue &SqliteQuery::Field(int index) const {
     if (!FIsOpen || Eof() || index < 0 || index >= FColumns.size())
         throw ESqliteError(QStringLiteral("Campo %1 fora do resultado da consulta.").arg(index));
-    return FRows[FRow][static_cast<std::size_t>(index)];
+    return FValues[FRow * static_cast<std::size_t>(FColumns.size()) + static_cast<std::size_t>(index)];
 }
 
 const SqliteValue &SqliteQuery::FieldByName(const QString &name) const {

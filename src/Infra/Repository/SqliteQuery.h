@@ -41,8 +41,8 @@ public:
     void Open();
     void Close();
     bool IsOpen() const { return FIsOpen; }
-    int RecordCount() const { return static_cast<int>(FRows.size()); }
-    bool Eof() const { return FRow >= FRows.size(); }
+    int RecordCount() const { return static_cast<int>(FRowCount); }
+    bool Eof() const { return FRow >= FRowCount; }
     void Next();
 
     // The index of the result column named so, or -1.
@@ -71,7 +71,9 @@ private:
     std::vector<std::size_t> FBinding;
     std::size_t FMappedParams = kUnmapped;
     QStringList FColumns;
-    std::vector<std::vector<SqliteValue>> FRows;
+    // The values of every row, one row after the other.
+    std::vector<SqliteValue> FValues;
+    std::size_t FRowCount = 0;
     std::size_t FRow = 0;
     bool FIsOpen = false;
 };

@@ -3,14 +3,38 @@
 #include <cmath>
 
 #include "Domain/Model/PlatformExceptions.h"
+#include "Infra/Repository/Overloaded.h"
 
 namespace {
 
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-template <class... Ts> struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
+// The number written by the `count` digits at `from`, or -1.
+int Digits(const QString &text, qsizetype from, int count) {
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// The written form "yyyy-MM-dd HH:mm:ss", or the date alone, read without
+// the general date parser, which costs far more per value; any other text
+// gives the invalid date-time.
+QDateTime ReadWrittenForm(const QString &text) {
+    if ((text.size() != 19 && text.size() != 10) || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
+        return {};
+    const QDate date(Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2));
+    if (text.size() == 10)
+        return date.startOfDay();
+    if (text[10] != QLatin1Char(' ') || text[13] != QLatin1Char(':') || text[16] != QLatin1Char(':'))
+        return {};
+    const QTime time(Digits(text, 11, 2), Digits(text, 14, 2), Digits(text, 17, 2));
+    return time.isValid() ? QDateTime(date, time) : QDateTime();
+}
 
 } // namespace
 
@@ -77,7 +101,10 @@ QDateTime SqliteValue::AsDateTime() const {
     if (IsNull())
         return {};
     const QString text = AsString();
-    // The written form first, then the forms of SQLite's own date functions.
+    const QDateTime written = ReadWrittenForm(text);
+    if (written.isValid())
+        return written;
+    // The forms of SQLite's own date functions.
     for (const QString &format : {kDateTimeFormat, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"),
                                   QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm"),
                                   QStringLiteral("yyyy-MM-dd")}) {

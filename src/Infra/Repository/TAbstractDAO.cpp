@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "Domain/Model/TMyObject.h"
+#include "Infra/Repository/SqliteQuery.h"
 #include "Infra/Repository/TDAOConnection.h"
 
 namespace {
@@ -23,6 +25,8 @@ TAbstractDAO::~TAbstractDAO() = default;
 
 SqliteConnection &TAbstractDAO::Connection() const { return FConnection->Connection(); }
 
+void TAbstractDAO::Journal(TMyObject &entity) const { FConnection->Journal(entity); }
+
 void TAbstractDAO::SetDateTimeParam(SqliteQuery &query, const QString &name, const QDateTime &value) {
     if (value.isNull())
         query.Param(name).Clear();
@@ -37,3 +41,12 @@ void TAbstractDAO::SetStringParam(SqliteQuery &query, const QString &name, const
     else
         query.Param(name).SetString(value);
 }
+
+void TAbstractDAO::SetCoordenadas(SqliteQuery &query, const QString &prefix, int x1, int y1, int x2, int y2) {
+    query.Param(prefix + QStringLiteral("X1")).SetInteger(x1);
+    query.Param(prefix + QStringLiteral("Y1")).SetInteger(y1);
+    query.Param(prefix + QStringLiteral("X2")).SetInteger(x2);
+    query.Param(prefix + QStringLiteral("Y2")).SetInteger(y2);
+}
+
+int TAbstractDAO::KeyOf(const TMyObject *parent) { return parent != nullptr ? parent->ID() : -1; }

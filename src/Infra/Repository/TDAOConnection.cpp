@@ -45,6 +45,9 @@ void TDAOConnection::CheckRequiredTables() {
 }
 
 void TDAOConnection::Disconnect() {
+    // Closing the file ends the transaction without its changes.
+    if (FJournal.IsOpen())
+        RollbackTransaction();
     try {
         FConnection.Close();
     } catch (const std::exception &e) {
@@ -56,21 +59,33 @@ void TDAOConnection::Disconnect() {
 
 void TDAOConnection::StartTransaction() {
     ExecSql(QStringLiteral("BEGIN TRANSACTION;"), QStringLiteral("Falha ao abrir uma transação"));
+    FJournal.Open();
 }
 
 void TDAOConnection::CommitTransaction() {
     ExecSql(QStringLiteral("COMMIT;"), QStringLiteral("Falha ao fechar uma transação"));
+    FJournal.Commit();
 }
 
 void TDAOConnection::RollbackTransaction() {
+    std::exception_ptr failure;
     // SQLite ends a transaction by itself after some failures (a full disk,
     // an I/O error); a ROLLBACK then would only hide the original error.
-    if (!FConnection.InTransaction())
-        return;
-    const std::exception_ptr original = std::current_exception();
-    if (!FConnection.ExecuteDirect(QStringLiteral("ROLLBACK;")))
-        throw EDBError(QStringLiteral("Falha ao desfazer uma transação"),
-                       original ? original : std::make_exception_ptr(ESqliteError(FConnection.LastErrorMessage())));
+    if (FConnection.InTransaction() && !FConnection.ExecuteDirect(QStringLiteral("ROLLBACK;"))) {
+        const std::exception_ptr original = std::current_exception();
+        failure = std::make_exception_ptr(EDBError(
+            QStringLiteral("Falha ao desfazer uma transação"),
+            original ? original : std::make_exception_ptr(ESqliteError(FConnection.LastErrorMessage()))));
+    }
+    try {
+        if (FJournal.IsOpen())
+            FJournal.RollBack();
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 int TDAOConnection::GetModelVersion() {
@@ -102,6 +117,12 @@ void TDAOConnection::ExecSql(const QString &sql, const QString &errorMessage) {
     if (!FConnection.ExecuteDirect(sql))
         throw EDBError(errorMessage, std::make_exception_ptr(ESqliteError(FConnection.LastErrorMessage())));
 }
+
+void TDAOConnection::Journal(TMyObject &entity) { FJournal.Record(entity); }
+
+void TDAOConnection::AfterCommit(TTransactionAction action) { FJournal.AddCommitAction(std::move(action)); }
+
+void TDAOConnection::AfterRollback(TTransactionAction action) { FJournal.AddRollbackAction(std::move(action)); }
 
 bool TDAOConnection::ColumnExists(const QString &tableName, const QString &columnName) {
     SqliteQuery query(FConnection,

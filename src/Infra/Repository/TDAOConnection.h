@@ -5,10 +5,12 @@
 #include "Infra/Repository/IConnection.h"
 #include "Infra/Repository/SqliteConnection.h"
 #include "Infra/Repository/SqliteQuery.h"
+#include "Infra/Repository/TTransactionJournal.h"
 
 // The connection to one SQLite file, shared by every data-access object made
 // on it. Foreign keys are enforced on every connect. Transactions are plain
-// BEGIN / COMMIT / ROLLBACK statements and do not nest.
+// BEGIN / COMMIT / ROLLBACK statements and do not nest; each keeps the
+// journal that IConnection describes.
 class TDAOConnection : public IConnection {
 public:
     // A read-only connection never creates its file, and checks at connect
@@ -21,18 +23,22 @@ public:
     QString Database() const override { return FDatabase; }
     void SetDatabase(const QString &value) override { FDatabase = value; }
     void Connect() override;
-    // Finalises every statement and closes the file.
+    // Finalises every statement and closes the file; an open transaction is
+    // rolled back first.
     void Disconnect() override;
     void StartTransaction() override;
     void CommitTransaction() override;
-    // Rolls back only while a transaction is open. When called while an
-    // exception is being handled, a failing rollback keeps that exception
-    // as its inner one.
+    // Sends ROLLBACK only while SQLite still has the transaction open, and
+    // undoes the journal in every case. When called while an exception is
+    // being handled, a failing ROLLBACK keeps that exception as its inner one.
     void RollbackTransaction() override;
     int GetModelVersion() override;
     void SetModelVersion(int versao) override;
     void ExecSql(const QString &sql, const QString &errorMessage) override;
     bool ColumnExists(const QString &tableName, const QString &columnName) override;
+    void Journal(TMyObject &entity) override;
+    void AfterCommit(TTransactionAction action) override;
+    void AfterRollback(TTransactionAction action) override;
 
     // The SQLite connection that data-access objects make their queries on.
     SqliteConnection &Connection() { return FConnection; }
@@ -46,4 +52,5 @@ private:
     SqliteConnection FConnection;
     SqliteQuery FVersionQuery;
     SqliteQuery FVersionInsert;
+    TTransactionJournal FJournal;
 };

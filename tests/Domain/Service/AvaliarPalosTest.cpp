@@ -73,7 +73,7 @@ void CompararValores(const Tabela &esperado, const TResultadoAvaliacao &resultad
     for (const auto &[nome, valores] : esperado) {
         SCOPED_TRACE(nome.toStdString());
         const auto encontrado = std::find_if(
-            obtido.begin(), obtido.end(), [&](const auto &valor) { return valor.first == nome; });
+            obtido.begin(), obtido.end(), [&nome = nome](const auto &valor) { return valor.first == nome; });
         ASSERT_NE(obtido.end(), encontrado);
         ASSERT_EQ(valores.size(), encontrado->second.size());
         const double tolerancia = EmGraus(nome) ? 1e-9 : toleranciaMm;

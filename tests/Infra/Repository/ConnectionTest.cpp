@@ -265,6 +265,9 @@ public:
     void SetModelVersion(int) override {}
     void ExecSql(const QString &, const QString &) override {}
     bool ColumnExists(const QString &, const QString &) override { return false; }
+    void Journal(TMyObject &) override {}
+    void AfterCommit(TTransactionAction) override {}
+    void AfterRollback(TTransactionAction) override {}
 };
 
 TEST(TAbstractDAO, RefusesAConnectionThatIsNotADAOConnection) {

@@ -188,6 +188,20 @@ TEST(Migration, AUsedDatabaseFromBeforeVersion18KeepsItsRowsAndGetsOnlyTheFreeDe
     EXPECT_EQ(QString(), db.Sqlite3(QStringLiteral("PRAGMA foreign_key_check;")));
 }
 
+TEST(Migration, ABirthDateStoredAsANumberGivesAge0AsAnUnreadableOneDoes) {
+    const TempDatabase db;
+    db.MigrateTo(17);
+    db.Sqlite3(QString::fromUtf8(kCandidatoV17) +
+               QStringLiteral("(3, 'Julian', 2447893, NULL, 'F', '', 'N', '1'), (4, 'Real', 2447893.5, NULL, 'F', "
+                              "'', 'N', '2'), (5, 'Texto', '1990', NULL, 'F', '', 'N', '3'), (6, 'Data', "
+                              "'1990-05-01', NULL, 'F', '', 'N', '4');"));
+
+    db.MigrateTo(30);
+
+    EXPECT_EQ(QStringLiteral("3|0\n4|0\n5|0\n6|%1").arg(QDate::currentDate().year() - 1990),
+              Trimmed(db.Sqlite3(QStringLiteral("SELECT ID, Idade FROM Candidato WHERE ID > 2 ORDER BY ID;"))));
+}
+
 struct QualitativeCase {
     const char *Name;
     int Item;

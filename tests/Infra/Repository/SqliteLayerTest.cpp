@@ -94,6 +94,28 @@ TEST_F(SqliteLayer, ReadsColumnsBackInTheirOwnKindWithNullApartFromEmptyText) {
     EXPECT_THROW(query.FieldByName(QStringLiteral("Valor")), ESqliteError);
 }
 
+TEST(SqliteValue, ReadsTheDateFormsOfSQLiteAndRefusesImpossibleDates) {
+    struct Case {
+        const char *Text;
+        QDateTime Expected; // invalid when the text is refused
+    };
+    const QDate dia(2015, 3, 2);
+    for (const Case &c : {Case{"2015-03-02 10:11:12", QDateTime(dia, QTime(10, 11, 12))},
+                          Case{"2015-03-02", QDateTime(dia, QTime(0, 0))},
+                          Case{"2015-03-02T10:11:12", QDateTime(dia, QTime(10, 11, 12))},
+                          Case{"2015-03-02 10:11:12.345", QDateTime(dia, QTime(10, 11, 12, 345))},
+                          Case{"2015-03-02 10:11", QDateTime(dia, QTime(10, 11))},
+                          Case{"2015-02-30 10:11:12", QDateTime()}, Case{"2015-03-02 24:00:00", QDateTime()},
+                          Case{"2015-03-02 10:11:1x", QDateTime()}, Case{"02/03/2015", QDateTime()}}) {
+        SqliteValue value;
+        value.SetString(QString::fromUtf8(c.Text));
+        if (c.Expected.isValid())
+            EXPECT_EQ(c.Expected, value.AsDateTime()) << c.Text;
+        else
+            EXPECT_THROW(value.AsDateTime(), EConvertError) << c.Text;
+    }
+}
+
 TEST_F(SqliteLayer, ParametersAreNamedWithoutCaseAndMustMatchTheText) {
     SqliteQuery insert(FConnection, QStringLiteral("INSERT INTO T (ID, V) VALUES (:Id, :Valor)"));
     insert.Param(QStringLiteral("ID")).SetInteger(1);

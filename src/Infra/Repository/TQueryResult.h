@@ -1,0 +1,37 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include <QString>
+
+class SqliteQuery;
+class SqliteValue;
+
+// The rows of a query, opened by the constructor and closed by the
+// destructor, also when reading them raises. Columns of the current row are
+// looked up by name; the index found for the n-th name asked on a row is kept
+// for the next rows, so a routine that reads the same names in the same order
+// on every row looks each name up once per result.
+class TQueryResult {
+public:
+    explicit TQueryResult(SqliteQuery &query);
+    ~TQueryResult();
+    TQueryResult(const TQueryResult &) = delete;
+    TQueryResult &operator=(const TQueryResult &) = delete;
+
+    int Count() const;
+    bool Eof() const;
+    void Next();
+
+    // The index of the column named so, or -1.
+    int IndexOf(const QString &name) const;
+    const SqliteValue &FieldAt(int index) const;
+    // A column the result does not have raises ESqliteError.
+    const SqliteValue &Field(const QString &name);
+
+private:
+    SqliteQuery &FQuery;
+    std::vector<std::pair<QString, int>> FLookups;
+    std::size_t FNextLookup = 0;
+};
