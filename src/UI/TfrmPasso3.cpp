@@ -57,15 +57,6 @@ constexpr double kLarguraDaFolhaEmPolegadas = 8.435;
 // Where the progress bar goes back to rest.
 constexpr int kFimDoProgresso = 97;
 
-QString MensagemDoTempo(int tempo) {
-    return QStringLiteral("Sempre da esquerda para direita, clique e segure o mouse para traçar uma "
-                          "linha no meio dos palos do ") +
-           QString::number(tempo) +
-           QStringLiteral("° tempo, você pode traçar mais de uma linha para marcar os palos. "
-                          "Verifique se as linhas estão traçadas no meio de todos os palos e "
-                          "clique no botão salvar.");
-}
-
 QString MensagemAposLinha(int tempo) {
     const QString n = QString::number(tempo);
     QString texto = QStringLiteral("Continue marcando os demais Palos do ") + n +
@@ -104,6 +95,15 @@ QLine Linha(const QRect &rect) {
 }
 
 } // namespace
+
+QString TfrmPasso3::MensagemDoTempo(int tempo) {
+    return QStringLiteral("Sempre da esquerda para direita, clique e segure o mouse para traçar uma "
+                          "linha no meio dos palos do ") +
+           QString::number(tempo) +
+           QStringLiteral("° tempo, você pode traçar mais de uma linha para marcar os palos. "
+                          "Verifique se as linhas estão traçadas no meio de todos os palos e "
+                          "clique no botão salvar.");
+}
 
 TfrmPasso3::TfrmPasso3(TfrmAdicionarTeste &host, std::shared_ptr<IServiceFactory> serviceFactory)
     : TFormWizard(host, std::move(serviceFactory)) {
@@ -348,6 +348,8 @@ void TfrmPasso3::Activate() {
             FFolhaAtiva = nullptr;
             LimparPalosSuspeitos();
             ReconstruirArvore();
+        } else {
+            tvFolhas->setCurrentItem(tvFolhas->topLevelItem(0)->child(FNodeIndex));
         }
         tvFolhas->expandAll();
     }

@@ -72,6 +72,8 @@ private:
     TAvaliacao &Avaliacao() const;
     TFolhasDeTeste &Folhas() const;
     void Mensagem(const QString &texto);
+    // How to draw the lines of an interval.
+    static QString MensagemDoTempo(int tempo);
     // Lets the window paint what changed, without taking user input.
     void Repintar();
 

@@ -95,12 +95,7 @@ void TfrmPasso3::btDesfazerClick() {
         return;
     FFolhaDeTesteService->ExcluiUltimoConjuntoDePalosDaFolhaPorTempo(*FFolhaAtiva, FTempo,
                                                                     *FBitmap);
-    Mensagem(QStringLiteral("Sempre da esquerda para direita, clique e segure o mouse para traçar "
-                            "uma linha no meio dos palos do ") +
-             QString::number(FTempo) +
-             QStringLiteral("° tempo, você pode traçar mais de uma linha para marcar os palos. "
-                            "Verifique se as linhas estão traçadas no meio de todos os palos e "
-                            "clique no botão salvar."));
+    Mensagem(MensagemDoTempo(FTempo));
     DetectarEAvaliar();
 }
 
