@@ -133,6 +133,10 @@ void TfrmPasso3::CriarControles() {
     tvFolhas->setExpandsOnDoubleClick(false);
     tvFolhas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tvFolhas->setIndentation(14);
+    // The tree is always expanded: no node shows an expand button.
+    tvFolhas->setStyleSheet(QStringLiteral("QTreeView { background-color: %1; } "
+                                           "QTreeView::branch { image: none; }")
+                                .arg(kFundoDaArvore.name()));
 
     pbProgress = new QProgressBar(this);
     pbProgress->setObjectName(QStringLiteral("pbProgress"));
@@ -299,9 +303,6 @@ void TfrmPasso3::DefinirCores() {
     // which its pages would otherwise take for their captions.
     paleta.setColor(QPalette::WindowText, Qt::black);
     setPalette(paleta);
-    QPalette arvore = tvFolhas->palette();
-    arvore.setColor(QPalette::Base, kFundoDaArvore);
-    tvFolhas->setPalette(arvore);
 }
 
 void TfrmPasso3::GetLegendasBotoes(QString &voltar, QString &avancar) {
@@ -373,10 +374,8 @@ void TfrmPasso3::ReconstruirArvore() {
     tvFolhas->clear();
     FNodeIndex = -1;
     auto *raiz = new QTreeWidgetItem(tvFolhas, {Avaliacao().NumeroFolhaAsString()});
-    // The tree is always expanded: no node shows an expand button.
     for (int i = 0; i < Folhas().Count(); ++i)
-        (new QTreeWidgetItem(raiz, {QStringLiteral("Folha %1").arg(i + 1)}))
-            ->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
+        new QTreeWidgetItem(raiz, {QStringLiteral("Folha %1").arg(i + 1)});
 }
 
 void TfrmPasso3::tvFolhasClick(QTreeWidgetItem *item) {

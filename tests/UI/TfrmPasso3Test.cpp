@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TConjuntoDePalos.h"
@@ -268,6 +269,9 @@ TEST_F(Passo3Marcacao, AStoredSheetIsMeasuredOnOpeningAndKeptAcrossSteps) {
     for (int t = 1; t <= 5; ++t)
         EXPECT_TRUE(arvore[1 + t].startsWith(QStringLiteral("T%1 = ").arg(t))) << arvore[1 + t].toStdString();
     EXPECT_NE(QStringLiteral("T1 = 0"), arvore[2]);
+    auto *tvFolhas = FPasso->findChild<QTreeWidget *>(QStringLiteral("tvFolhas"));
+    const QTreeWidgetItem *t5 = tvFolhas->topLevelItem(0)->child(0)->child(4);
+    EXPECT_FALSE(tvFolhas->visualItemRect(t5).isEmpty()) << "the counts are on screen";
     EXPECT_TRUE(Botao(QStringLiteral("btAnalisar")).isEnabled());
     const std::vector<int> objetos = FVista->Handles();
 
