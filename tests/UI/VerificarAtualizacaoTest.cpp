@@ -77,9 +77,16 @@ class VerificarAtualizacaoTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         Certificados.emplace(TestCertificates::Make());
-        QSslConfiguration confiavel = QSslConfiguration::defaultConfiguration();
+        Original.emplace(QSslConfiguration::defaultConfiguration());
+        QSslConfiguration confiavel = *Original;
         confiavel.addCaCertificate(Certificados->Ca);
         QSslConfiguration::setDefaultConfiguration(confiavel);
+    }
+    // Certificates and keys go while the TLS backend that made them is loaded.
+    static void TearDownTestSuite() {
+        QSslConfiguration::setDefaultConfiguration(*Original);
+        Original.reset();
+        Certificados.reset();
     }
 
     VerificarAtualizacaoTest() : Servidor(*Certificados) {
@@ -92,8 +99,8 @@ protected:
         Ambiente.TempoLimiteMs = 10000;
     }
 
-    // Runs the check against server, telling whether the main window was
-    // disabled while the server was asked.
+    // Runs the check against the server named, with the test's main window
+    // and environment; the factory returned keeps the log.
     std::unique_ptr<TestServiceFactory> Verificar(const QString &servidor) {
         auto factory = std::make_unique<TestServiceFactory>(Ini(servidor));
         std::shared_ptr<IServiceFactory> compartilhada(factory.get(), [](IServiceFactory *) {});
@@ -107,6 +114,7 @@ protected:
     }
 
     static std::optional<TestCertificates> Certificados;
+    static std::optional<QSslConfiguration> Original;
     HttpsTestServer Servidor;
     QWidget Principal;
     QTemporaryDir Downloads;
@@ -115,6 +123,7 @@ protected:
 };
 
 std::optional<TestCertificates> VerificarAtualizacaoTest::Certificados;
+std::optional<QSslConfiguration> VerificarAtualizacaoTest::Original;
 
 TEST_F(VerificarAtualizacaoTest, ADemandedUpdateSavesTheInstallerUnrunAndEndsTheProgram) {
     // Running it would leave a marker beside it.
@@ -184,9 +193,11 @@ TEST_F(VerificarAtualizacaoTest, AnOfferedUpdateIsFetchedOnlyOnYesAndTheProgramG
         QDir(Downloads.path()).removeRecursively();
         Servidor.Responder(kPagina, {200, Pagina("99.1", c.autor)});
         Servidor.Responder(kInstalador, {200, "instalador"});
+        const UrlsAbertas pastas(QStringLiteral("file"));
         Caixas caixas{c.resposta, rmOK};
         const auto factory = Verificar();
         EXPECT_EQ(c.caixas, caixas.Mostradas()) << c.autor;
+        EXPECT_EQ(c.salvo ? 1 : 0, pastas.Urls().size()) << c.autor;
         EXPECT_EQ(c.salvo, Baixados() == QStringList{QStringLiteral("WumoSetup_99.1.bin")})
             << c.autor;
         EXPECT_EQ(std::nullopt, Encerrado) << c.autor;
