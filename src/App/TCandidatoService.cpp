@@ -21,6 +21,41 @@
 #include "Infra/Repository/IConnection.h"
 #include "Infra/Repository/IDAOFacade.h"
 
+namespace {
+
+// Empties the list's deleted items once the transaction has committed, so
+// that a rollback finds them where they were.
+template <typename TLista>
+void EsvaziarExcluidosAoConfirmar(IConnection &connection, TLista &lista) {
+    if (lista.DeletedCount() > 0)
+        connection.AfterCommit([&lista] { lista.ClearDeletedList(); });
+}
+
+// Deletes the rows of every live and every deleted item of the list.
+template <typename TLista, typename F>
+void ExcluirTodos(IConnection &connection, TLista &lista, F excluir) {
+    for (auto &item : lista)
+        excluir(item);
+    for (int i = 0; i < lista.DeletedCount(); ++i)
+        excluir(lista.DeletedItems(i));
+    EsvaziarExcluidosAoConfirmar(connection, lista);
+}
+
+// Runs the writes in one transaction, rolled back on any exception, which
+// goes on to the caller.
+template <typename F> void EmUmaTransacao(IConnection &connection, F escrever) {
+    connection.StartTransaction();
+    try {
+        escrever();
+        connection.CommitTransaction();
+    } catch (...) {
+        connection.RollbackTransaction();
+        throw;
+    }
+}
+
+} // namespace
+
 TCandidatoService::TCandidatoService(std::shared_ptr<IDAOFacade> aDAOFacade,
                                      std::shared_ptr<IConfiguracaoService> aConfiguracaoService,
                                      std::shared_ptr<ILoggerService> aLogger)
@@ -82,11 +117,6 @@ void TCandidatoService::VerificaSeNumeroFolhaExiste(const TAvaliacao &avaliacao)
                 .arg(avaliacao.NumeroFolha()));
 }
 
-template <typename TLista> void TCandidatoService::EsvaziarExcluidosAoConfirmar(TLista &lista) {
-    if (lista.DeletedCount() > 0)
-        FConnection->AfterCommit([&lista] { lista.ClearDeletedList(); });
-}
-
 void TCandidatoService::Save(TCandidato &candidato) {
     WUMO_ASSERT(candidato.Avaliacao() != nullptr,
                 QStringLiteral("O candidato não possui avaliação."));
@@ -95,8 +125,7 @@ void TCandidatoService::Save(TCandidato &candidato) {
     const TStatusAvaliacao status = AvaliacaoCompleta(candidato) ? saCompleta : saIncompleta;
     VerificaSeNumeroFolhaExiste(avaliacao);
 
-    FConnection->StartTransaction();
-    try {
+    EmUmaTransacao(*FConnection, [&] {
         // The journal gives back keys and dirty flags; the status it does not know.
         FConnection->AfterRollback(
             [&avaliacao, anterior = avaliacao.Status(), sujo = avaliacao.IsDirty()] {
@@ -106,11 +135,7 @@ void TCandidatoService::Save(TCandidato &candidato) {
         avaliacao.SetStatus(status);
         FDAOFacade->GetCandidato()->Save(candidato);
         SalvarAvaliacao(avaliacao);
-        FConnection->CommitTransaction();
-    } catch (...) {
-        FConnection->RollbackTransaction();
-        throw;
-    }
+    });
     FLogger->Info(QStringLiteral("Candidato salvo."));
 }
 
@@ -125,7 +150,7 @@ void TCandidatoService::SalvarAvaliacao(TAvaliacao &avaliacao) {
     }
     for (int i = 0; i < folhas.DeletedCount(); ++i)
         ExcluirFolha(folhas.DeletedItems(i));
-    EsvaziarExcluidosAoConfirmar(folhas);
+    EsvaziarExcluidosAoConfirmar(*FConnection, folhas);
 
     TQualitativoLista &qualitativos = avaliacao.Qualitativos();
     const auto qualitativoDAO = FDAOFacade->GetQualitativo();
@@ -133,7 +158,7 @@ void TCandidatoService::SalvarAvaliacao(TAvaliacao &avaliacao) {
         qualitativoDAO->Delete(qualitativos.DeletedItems(i));
     for (TQualitativo &qualitativo : qualitativos)
         qualitativoDAO->Save(qualitativo);
-    EsvaziarExcluidosAoConfirmar(qualitativos);
+    EsvaziarExcluidosAoConfirmar(*FConnection, qualitativos);
 }
 
 void TCandidatoService::SalvarConjuntos(TConjuntoDePalosLista &conjuntos) {
@@ -147,11 +172,11 @@ void TCandidatoService::SalvarConjuntos(TConjuntoDePalosLista &conjuntos) {
             hifenDAO->Save(hifen);
         for (int i = 0; i < hifens.DeletedCount(); ++i)
             hifenDAO->Delete(hifens.DeletedItems(i));
-        EsvaziarExcluidosAoConfirmar(hifens);
+        EsvaziarExcluidosAoConfirmar(*FConnection, hifens);
     }
     for (int i = 0; i < conjuntos.DeletedCount(); ++i)
         ExcluirConjunto(conjuntos.DeletedItems(i));
-    EsvaziarExcluidosAoConfirmar(conjuntos);
+    EsvaziarExcluidosAoConfirmar(*FConnection, conjuntos);
 }
 
 void TCandidatoService::SalvarPalos(TPalos &palos) {
@@ -170,38 +195,23 @@ void TCandidatoService::SalvarPalos(TPalos &palos) {
     }
     for (int i = 0; i < livres; ++i)
         paloDAO->Delete(palos.DeletedItems(i));
-    EsvaziarExcluidosAoConfirmar(palos);
+    EsvaziarExcluidosAoConfirmar(*FConnection, palos);
 }
 
 void TCandidatoService::ExcluirConjunto(TConjuntoDePalos &conjunto) {
     const auto paloDAO = FDAOFacade->GetPalo();
-    TPalos &palos = conjunto.Palos();
-    for (TPalo &palo : palos)
-        paloDAO->Delete(palo);
-    for (int i = 0; i < palos.DeletedCount(); ++i)
-        paloDAO->Delete(palos.DeletedItems(i));
-    EsvaziarExcluidosAoConfirmar(palos);
-
+    ExcluirTodos(*FConnection, conjunto.Palos(), [&](TPalo &palo) { paloDAO->Delete(palo); });
     const auto hifenDAO = FDAOFacade->GetHifen();
-    THifenLista &hifens = conjunto.HifenLista();
-    for (THifen &hifen : hifens)
-        hifenDAO->Delete(hifen);
-    for (int i = 0; i < hifens.DeletedCount(); ++i)
-        hifenDAO->Delete(hifens.DeletedItems(i));
-    EsvaziarExcluidosAoConfirmar(hifens);
-
+    ExcluirTodos(*FConnection, conjunto.HifenLista(),
+                 [&](THifen &hifen) { hifenDAO->Delete(hifen); });
     FDAOFacade->GetConjuntoDePalos()->Delete(conjunto);
 }
 
 void TCandidatoService::ExcluirFolha(TFolhaDeTeste &folha) {
     // Also the sets removed from a sheet that was removed itself: their rows
     // hold the sheet's row.
-    TConjuntoDePalosLista &conjuntos = folha.ConjuntoDePalosLista();
-    for (TConjuntoDePalos &conjunto : conjuntos)
-        ExcluirConjunto(conjunto);
-    for (int i = 0; i < conjuntos.DeletedCount(); ++i)
-        ExcluirConjunto(conjuntos.DeletedItems(i));
-    EsvaziarExcluidosAoConfirmar(conjuntos);
+    ExcluirTodos(*FConnection, folha.ConjuntoDePalosLista(),
+                 [this](TConjuntoDePalos &conjunto) { ExcluirConjunto(conjunto); });
     // A sheet made by the sheet service in this run has no handler yet.
     FExclusaoDeImagem.Anexar(folha);
     FDAOFacade->GetFolhaDeTeste()->Delete(folha);
@@ -210,34 +220,16 @@ void TCandidatoService::ExcluirFolha(TFolhaDeTeste &folha) {
 void TCandidatoService::Delete(TCandidato &candidato) {
     WUMO_ASSERT(candidato.Avaliacao() != nullptr,
                 QStringLiteral("O candidato não possui avaliação."));
-    FConnection->StartTransaction();
-    try {
-        ExcluirArvore(*candidato.Avaliacao());
+    TAvaliacao &avaliacao = *candidato.Avaliacao();
+    EmUmaTransacao(*FConnection, [&] {
+        ExcluirTodos(*FConnection, avaliacao.FolhasDeTeste(),
+                     [this](TFolhaDeTeste &folha) { ExcluirFolha(folha); });
+        const auto qualitativoDAO = FDAOFacade->GetQualitativo();
+        ExcluirTodos(*FConnection, avaliacao.Qualitativos(),
+                     [&](TQualitativo &qualitativo) { qualitativoDAO->Delete(qualitativo); });
+        FDAOFacade->GetAvaliacao()->Delete(avaliacao);
         FDAOFacade->GetCandidato()->Delete(candidato);
-        FConnection->CommitTransaction();
-    } catch (...) {
-        FConnection->RollbackTransaction();
-        throw;
-    }
-}
-
-void TCandidatoService::ExcluirArvore(TAvaliacao &avaliacao) {
-    TFolhasDeTeste &folhas = avaliacao.FolhasDeTeste();
-    for (TFolhaDeTeste &folha : folhas)
-        ExcluirFolha(folha);
-    for (int i = 0; i < folhas.DeletedCount(); ++i)
-        ExcluirFolha(folhas.DeletedItems(i));
-    EsvaziarExcluidosAoConfirmar(folhas);
-
-    TQualitativoLista &qualitativos = avaliacao.Qualitativos();
-    const auto qualitativoDAO = FDAOFacade->GetQualitativo();
-    for (TQualitativo &qualitativo : qualitativos)
-        qualitativoDAO->Delete(qualitativo);
-    for (int i = 0; i < qualitativos.DeletedCount(); ++i)
-        qualitativoDAO->Delete(qualitativos.DeletedItems(i));
-    EsvaziarExcluidosAoConfirmar(qualitativos);
-
-    FDAOFacade->GetAvaliacao()->Delete(avaliacao);
+    });
 }
 
 void TCandidatoService::DeleteById(int id) {

@@ -69,13 +69,9 @@ private:
     void SalvarPalos(TPalos &palos);
     void ExcluirConjunto(TConjuntoDePalos &conjunto);
     void ExcluirFolha(TFolhaDeTeste &folha);
-    void ExcluirArvore(TAvaliacao &avaliacao);
     void AdicionarGrupo(TCandidatos &candidatos, int grupoId, TCandidatosOrderBy orderBy,
                         TCandidatosAvaliacaoFilter avaliacaoFilter,
                         std::unordered_set<int> &visitados);
-    // Empties the list's deleted items once the transaction has committed.
-    template <typename TLista> void EsvaziarExcluidosAoConfirmar(TLista &lista);
-
     std::shared_ptr<IDAOFacade> FDAOFacade;
     std::shared_ptr<IConnection> FConnection;
     std::shared_ptr<ILoggerService> FLogger;

@@ -142,34 +142,17 @@ TEST_F(TCandidatoServiceTest, WritesParentsBeforeChildrenAndDeletesChildrenBefor
     const auto candidato = ArvorePequena();
     SqlWrites sql(FBanco.Connection->Connection().Handle());
     Service().Save(*candidato);
-    const QString palo = QStringLiteral("INSERT Palo");
-    const QString hifen = QStringLiteral("INSERT Hifen");
-    const QString conjunto = QStringLiteral("INSERT ConjuntoDePalos");
-    const QString folha = QStringLiteral("INSERT FolhaDeTeste");
-    EXPECT_EQ((QStringList{QStringLiteral("BEGIN"),
-                           QStringLiteral("INSERT Candidato"),
-                           QStringLiteral("INSERT Avaliacao"),
-                           folha,
-                           conjunto,
-                           palo,
-                           palo,
-                           hifen,
-                           conjunto,
-                           palo,
-                           palo,
-                           hifen,
-                           folha,
-                           conjunto,
-                           palo,
-                           palo,
-                           hifen,
-                           conjunto,
-                           palo,
-                           palo,
-                           hifen,
-                           QStringLiteral("INSERT Qualitativo"),
-                           QStringLiteral("COMMIT")}),
-              sql.Writes());
+    QStringList esperado{QStringLiteral("BEGIN"), QStringLiteral("INSERT Candidato"),
+                         QStringLiteral("INSERT Avaliacao")};
+    for (int folha = 0; folha < 2; ++folha) {
+        esperado.append(QStringLiteral("INSERT FolhaDeTeste"));
+        for (int conjunto = 0; conjunto < 2; ++conjunto)
+            esperado.append({QStringLiteral("INSERT ConjuntoDePalos"),
+                             QStringLiteral("INSERT Palo"), QStringLiteral("INSERT Palo"),
+                             QStringLiteral("INSERT Hifen")});
+    }
+    esperado.append({QStringLiteral("INSERT Qualitativo"), QStringLiteral("COMMIT")});
+    EXPECT_EQ(esperado, sql.Writes());
 
     // The second sheet, a set and a hyphen of the first, an answer replaced.
     TAvaliacao &avaliacao = *candidato->Avaliacao();
