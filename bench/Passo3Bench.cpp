@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "App/TAvaliacaoService.h"
 #include "App/TFolhaDeTesteService.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
@@ -25,9 +26,10 @@
 #include "Domain/Service/ImageFile.h"
 #include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
 #include "Domain/Service/WorkingImageBitmap.h"
-#include "FakeAvaliacaoService.h"
 #include "FakeCandidatoService.h"
 #include "FakeServiceFactory.h"
+#include "Infra/Repository/TDAOConnection.h"
+#include "Infra/Repository/TDAOFacade.h"
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "SheetGenerator.h"
 #include "SheetMarking.h"
@@ -66,20 +68,6 @@ TRect Retangulo(const TruthSegment &segmento) {
             static_cast<int>(std::lround(segmento.To.X)), static_cast<int>(std::lround(segmento.To.Y))};
 }
 
-// Measures the sheets up to the given one on a cleared result, as the
-// evaluation service does.
-void MedirAteAFolha(const std::shared_ptr<ILoggerService> &logger, TAvaliacao &avaliacao,
-                    TFolhaDeTeste *ateAFolha) {
-    TResultadoAvaliacao &resultado = avaliacao.ResultadoAvaliacao();
-    resultado.Clear();
-    TAvaliadorDeFolhaDeTeste avaliador(logger);
-    for (TFolhaDeTeste &folha : avaliacao.FolhasDeTeste()) {
-        avaliador.AvaliarPalos(folha, resultado);
-        if (&folha == ateAFolha)
-            break;
-    }
-}
-
 // An evaluation of two generated sheets in a program folder of its own, as
 // the sheet step finds it half-way: the first sheet marked and detected, the
 // second marked (without its top margin) up to its last line, which is
@@ -90,6 +78,10 @@ public:
         PrepararPastaDoPrograma(FPasta);
         Configuracao = std::make_shared<TConfiguracaoINIFileService>(FPasta.Path());
         Servico = NovoServicoDeFolhas(FPasta, Logger);
+        // Measuring reaches no database.
+        Avaliacoes = std::make_shared<TAvaliacaoService>(
+            std::make_shared<TDAOFacade>(std::make_shared<TDAOConnection>()), Configuracao,
+            std::make_shared<TAvaliadorDeFolhaDeTeste>(Logger), Logger);
         TFolhaDeTeste &primeira = NovaFolha(1, Primeira);
         MarkSheet(Primeira, primeira, false);
         TFolhaDeTeste &segunda = NovaFolha(2, Segunda);
@@ -117,6 +109,7 @@ public:
     std::shared_ptr<SilentLogger> Logger = std::make_shared<SilentLogger>();
     std::shared_ptr<IConfiguracaoService> Configuracao;
     std::shared_ptr<TFolhaDeTesteService> Servico;
+    std::shared_ptr<TAvaliacaoService> Avaliacoes;
     TCandidato Candidato;
     TAvaliacao &Avaliacao = TAvaliacao::Create(Candidato);
     SheetTruth Primeira;
@@ -160,7 +153,7 @@ void BM_LinhaNaSegundaFolha(benchmark::State &state) {
         const int handle = exibida.Vista.AddLine(QLine(reta.Left, reta.Top, reta.Right, reta.Bottom), 0);
         folhas.Servico->AdicionarConjuntoDePalos(segunda, reta, linha.Interval, handle);
         folhas.Servico->DetectarPalos(segunda, exibida.Bitmap, {});
-        MedirAteAFolha(folhas.Logger, folhas.Avaliacao, &segunda);
+        folhas.Avaliacoes->AvaliarParcialmenteAteAFolha(folhas.Avaliacao, &segunda);
 
         state.PauseTiming();
         folhas.Servico->ExcluiUltimoConjuntoDePalosDaFolhaPorTempo(segunda, linha.Interval,
@@ -179,13 +172,9 @@ BENCHMARK(BM_LinhaNaSegundaFolha)
 // handler with the tree and the guidance, as the user waits for them.
 void BM_ManipuladorDaLinha(benchmark::State &state) {
     DuasFolhas folhas;
-    auto avaliacoes = std::make_shared<FakeAvaliacaoService>();
-    avaliacoes->AoAvaliar = [logger = folhas.Logger](TAvaliacao &avaliacao, TFolhaDeTeste *ate) {
-        MedirAteAFolha(logger, avaliacao, ate);
-    };
     auto factory = std::make_shared<FakeServiceFactory>();
     factory->Candidatos = std::make_shared<FakeCandidatoService>();
-    factory->Avaliacoes = avaliacoes;
+    factory->Avaliacoes = folhas.Avaliacoes;
     factory->FolhasDeTeste = folhas.Servico;
     factory->Configuracao = folhas.Configuracao;
     factory->Logger = folhas.Logger;
@@ -270,7 +259,7 @@ void BM_AnaliseDeSuspeitos(benchmark::State &state) {
         const auto &palo = dynamic_cast<const TPalo &>(*sender);
         vista.SetObjectColor(palo.RetaPalo().HandleObject(), palo.Suspeito() ? kLaranja : kVermelho);
     });
-    MedirAteAFolha(folhas.Logger, folhas.Avaliacao, &folha);
+    folhas.Avaliacoes->AvaliarParcialmenteAteAFolha(folhas.Avaliacao, &folha);
     TPalosSuspeitos suspeitos;
     for (auto _ : state)
         folhas.Servico->DetectarPalosSuspeitos(folha, suspeitos);

@@ -14,33 +14,24 @@
 #include <QTreeWidget>
 
 #include "App/IFolhaDeTesteService.h"
+#include "App/TAvaliacaoService.h"
+#include "App/TCandidatoService.h"
 #include "App/TFolhaDeTesteService.h"
-#include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TConjuntoDePalos.h"
 #include "Domain/Model/TFolhasDeTeste.h"
 #include "Domain/Model/THifen.h"
 #include "Domain/Model/TPalo.h"
-#include "Domain/Model/TResultadoAvaliacao.h"
 #include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
-#include "FakeAvaliacaoService.h"
-#include "FakeCandidatoService.h"
 #include "FakeLogger.h"
-#include "FakeServiceFactory.h"
-#include "Infra/TConfiguracaoINIFileService.h"
 #include "SheetMarking.h"
 #include "SheetServiceSetup.h"
 #include "UI/RetasDaFolha.h"
 #include "UI/SheetView.h"
-#include "UI/TWumoApplication.h"
 #include "UI/TfrmAdicionarTeste.h"
 #include "UI/TfrmPasso3.h"
 
 namespace {
-
-TWumoApplication &Aplicacao() {
-    return *dynamic_cast<TWumoApplication *>(QCoreApplication::instance());
-}
 
 // Each generated image is drawn once per run and copied where a test needs it.
 QString ImagemGerada(const SheetGenerator::Options &opcoes) {
@@ -56,68 +47,33 @@ QString ImagemGerada(const SheetGenerator::Options &opcoes) {
     return arquivos.emplace(chave, arquivo).first->second;
 }
 
-// Measures the sheets up to the given one as the evaluation service does:
-// on a cleared result, with exactly one top margin among the sheets.
-void Medir(const std::shared_ptr<FakeLogger> &logger, TAvaliacao &avaliacao,
-           TFolhaDeTeste *ateAFolha) {
-    TResultadoAvaliacao &resultado = avaliacao.ResultadoAvaliacao();
-    resultado.Clear();
-    const int margens = avaliacao.FolhasDeTeste().QuantidadeMargensSuperiores();
-    if (margens == 0)
-        throw EFalhaAoAvaliarPalos(
-            QStringLiteral("Margem Superior não identificada em nenhuma folha."));
-    if (margens > 1)
-        throw EFalhaAoAvaliarPalos(
-            QStringLiteral("Existem %1 Margens Superiores identificadas nas folhas. Defina "
-                           "somente uma Margem Superior.")
-                .arg(margens));
-    TAvaliadorDeFolhaDeTeste avaliador(logger);
-    for (TFolhaDeTeste &folha : avaliacao.FolhasDeTeste()) {
-        avaliador.AvaliarPalos(folha, resultado);
-        if (&folha == ateAFolha)
-            break;
-    }
-}
-
 } // namespace
 
 Passo3Fixture::Passo3Fixture()
-    : FLogger(std::make_shared<FakeLogger>()), FFactory(std::make_shared<FakeServiceFactory>()),
-      FCandidatos(std::make_shared<FakeCandidatoService>()),
-      FAvaliacoes(std::make_shared<FakeAvaliacaoService>()),
-      FAvaliacao(TAvaliacao::Create(FCandidato)) {
-    FLogger->SetDebugActive(false);
-    FLogger->SetTraceActive(false);
-    PrepararPastaDoPrograma(FPasta);
-    FServicoDeFolhas = NovoServicoDeFolhas(FPasta, FLogger);
-    FAvaliacoes->AoAvaliar = [logger = FLogger](TAvaliacao &avaliacao, TFolhaDeTeste *ate) {
-        Medir(logger, avaliacao, ate);
-    };
-    FFactory->Candidatos = FCandidatos;
-    FFactory->Avaliacoes = FAvaliacoes;
+    : FCandidato(NewCandidato(QStringLiteral("Ana"))), FAvaliacao(*FCandidato->Avaliacao()) {
+    const std::shared_ptr<FakeLogger> &logger = FBanco.Logger;
+    logger->SetDebugActive(false);
+    logger->SetTraceActive(false);
+    FServicoDeFolhas = NovoServicoDeFolhas(FBanco.Pasta, logger);
+    FFactory->Candidatos =
+        std::make_shared<TCandidatoService>(FBanco.Facade, FBanco.Configuracao, logger);
+    FFactory->Avaliacoes = std::make_shared<TAvaliacaoService>(
+        FBanco.Facade, FBanco.Configuracao, std::make_shared<TAvaliadorDeFolhaDeTeste>(logger),
+        logger);
     FFactory->FolhasDeTeste = FServicoDeFolhas;
-    FFactory->Configuracao = std::make_shared<TConfiguracaoINIFileService>(FPasta.Path());
-    FFactory->Logger = FLogger;
-    Aplicacao().SetExceptionHandler([this](const std::exception_ptr &erro) {
-        try {
-            std::rethrow_exception(erro);
-        } catch (const EException &e) {
-            FErros << e.Message();
-        }
-    });
+    FFactory->Configuracao = FBanco.Configuracao;
+    FFactory->Logger = logger;
 }
 
 Passo3Fixture::~Passo3Fixture() {
     FAssistente.reset();
-    Aplicacao().SetExceptionHandler({});
 }
 
 TFolhaDeTeste &Passo3Fixture::NovaFolha(const SheetGenerator::Options &opcoes, int dpi) {
-    TFolhaDeTeste &folha = FServicoDeFolhas->CreateFolhaDeTeste(FCandidato);
+    TFolhaDeTeste &folha = FServicoDeFolhas->CreateFolhaDeTeste(*FCandidato);
     FServicoDeFolhas->DefinirNomeDoArquivo(folha);
     folha.SetDPI(dpi);
-    const QString destino =
-        QDir(FPasta.FilePath(QStringLiteral("Avaliacoes"))).filePath(folha.NomeArquivo());
+    const QString destino = FBanco.Imagem(folha.NomeArquivo());
     EXPECT_TRUE(QFile::copy(ImagemGerada(opcoes), destino)) << destino.toStdString();
     return folha;
 }
@@ -130,7 +86,7 @@ TFolhaDeTeste &Passo3Fixture::FolhaMarcada(const SheetGenerator::Options &opcoes
 
 void Passo3Fixture::AbrirPasso3() {
     FAssistente = std::make_unique<TfrmAdicionarTeste>(nullptr, FFactory);
-    FAssistente->SetCandidato(&FCandidato);
+    FAssistente->SetCandidato(FCandidato.get());
     FAssistente->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FAssistente.get()));
     FPasso = FAssistente->findChild<TfrmPasso3 *>();

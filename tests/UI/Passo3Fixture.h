@@ -8,14 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "CaughtExceptions.h"
 #include "Domain/Model/TCandidato.h"
+#include "FakeServiceFactory.h"
+#include "ServiceDatabase.h"
 #include "SheetGenerator.h"
-#include "TempProgramFolder.h"
 
-class FakeAvaliacaoService;
-class FakeCandidatoService;
-class FakeLogger;
-class FakeServiceFactory;
 class IFolhaDeTesteService;
 class QToolButton;
 class QWidget;
@@ -25,9 +23,10 @@ class TFolhaDeTeste;
 class TfrmAdicionarTeste;
 class TfrmPasso3;
 
-// The correction wizard on the sheet step, over a program folder of its own,
-// the real sheet service, configuration and detector, and an evaluation
-// whose sheets are generated 200-dpi images. Exceptions that reach the
+// The correction wizard on the sheet step, over the real services: a main
+// database made by the real migration, a program folder of its own whose
+// evaluations folder holds generated 200-dpi sheet images, the real
+// configuration, detector and sheet evaluator. Exceptions that reach the
 // program's handler are collected in FErros.
 class Passo3Fixture : public testing::Test {
 protected:
@@ -62,21 +61,20 @@ protected:
     // The texts of the sheet tree, depth first.
     QStringList Arvore() const;
     QString Mensagem() const;
+    // The exceptions that reached the program's handler, in order.
+    const QStringList &Erros() const { return FErros.Messages(); }
     // Every object on the view carries nothing or a live stroke, time mark
     // or margin of the evaluation.
     void ExpectDadosVivos() const;
     // How many lines of the sheet name a drawn object.
     static int HandlesValidos(TFolhaDeTeste &folha);
 
-    TempProgramFolder FPasta;
-    std::shared_ptr<FakeLogger> FLogger;
-    std::shared_ptr<FakeServiceFactory> FFactory;
-    std::shared_ptr<FakeCandidatoService> FCandidatos;
-    std::shared_ptr<FakeAvaliacaoService> FAvaliacoes;
+    ServiceDatabase FBanco;
+    std::shared_ptr<FakeServiceFactory> FFactory = std::make_shared<FakeServiceFactory>();
     std::shared_ptr<IFolhaDeTesteService> FServicoDeFolhas;
-    TCandidato FCandidato;
+    std::unique_ptr<TCandidato> FCandidato;
     TAvaliacao &FAvaliacao;
-    QStringList FErros;
+    CaughtExceptions FErros;
     std::unique_ptr<TfrmAdicionarTeste> FAssistente;
     TfrmPasso3 *FPasso = nullptr;
     SheetView *FVista = nullptr;

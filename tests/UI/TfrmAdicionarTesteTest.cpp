@@ -19,8 +19,8 @@
 #include "Domain/Model/TCandidato.h"
 #include "FakeAvaliacaoService.h"
 #include "FakeCandidatoService.h"
-#include "TCaixaRespondida.h"
 #include "FakeServiceFactory.h"
+#include "TCaixaRespondida.h"
 #include "UI/TFormWizard.h"
 #include "UI/TWumoApplication.h"
 

@@ -156,7 +156,7 @@ TEST_F(Passo3Correcao, DeleteAsksForATimeMarkRemovesAStrokeAndIgnoresAMargin) {
     EXPECT_EQ(antes, margem.GetRect());
     EXPECT_TRUE(FVista->HasObject(margem.HandleObject()));
     ExpectDadosVivos();
-    EXPECT_TRUE(FErros.isEmpty()) << FErros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
 }
 
 // Three suspects, walked with the review buttons: the cursor stops at the
@@ -213,7 +213,7 @@ TEST_F(Passo3Correcao, TheReviewWalksThreeSuspectsAndKeepsAHandZoom) {
     EXPECT_EQ(tetCorrecao, FPasso->EstadoTela());
     for (const int handle : suspeitos)
         EXPECT_EQ(kVermelho, FVista->ObjectColor(handle));
-    EXPECT_TRUE(FErros.isEmpty()) << FErros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
 }
 
 // A time mark joins the selected stroke's set; a stroke drawn beside it joins
@@ -256,7 +256,7 @@ TEST_F(Passo3Correcao, TimeMarksAndStrokesDrawnBesideASelectedStroke) {
     EXPECT_EQ(QStringLiteral("T3 = %1").arg(t3.section(QLatin1Char(' '), 2).toInt() + 1), Tempo(3));
     EXPECT_EQ(QStringLiteral("0000"), Revisao());
     ExpectDadosVivos();
-    EXPECT_TRUE(FErros.isEmpty()) << FErros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
 
     const TCaixaRespondida caixa;
     Avancar();
@@ -286,7 +286,7 @@ TEST_F(Passo3Correcao, ALineDrawnWithNoStrokeSelectedGoesAtOnce) {
     }
     EXPECT_EQ(objetos, FVista->Handles());
     EXPECT_EQ(palos, Conjunto(1).Palos().Count());
-    EXPECT_TRUE(FErros.isEmpty()) << FErros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
 }
 
 // Dragging a stroke's lower end above its upper end keeps it stored top end
@@ -303,7 +303,7 @@ TEST_F(Passo3Correcao, AStrokeResizedByMouseIsStoredTopEndFirst) {
     Arrastar(antes.bottomRight(), acima);
     EXPECT_EQ(QRect(acima, antes.topLeft()), palo.RetaPalo().GetRect());
     EXPECT_EQ(QLine(acima, antes.topLeft()), FVista->ObjectLine(palo.RetaPalo().HandleObject()));
-    EXPECT_TRUE(FErros.isEmpty()) << FErros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

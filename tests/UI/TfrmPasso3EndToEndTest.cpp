@@ -13,7 +13,6 @@
 #include "Domain/Model/TFolhaDeTeste.h"
 #include "Domain/Model/TFolhasDeTeste.h"
 #include "Domain/Model/TPalo.h"
-#include "FakeCandidatoService.h"
 #include "Passo3Fixture.h"
 #include "TCaixaRespondida.h"
 #include "UI/SheetView.h"
@@ -79,7 +78,7 @@ TEST_F(Passo3DePontaAPonta, MarksReviewsAndLocksAGeneratedSheet) {
                 produtividade[tempo] += conjunto.ObjectCount();
             }
     }
-    ASSERT_TRUE(FErros.isEmpty()) << FErros.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
     const QStringList esperado{
         QStringLiteral("0000000"),
         QStringLiteral("Folha 1"),
@@ -122,12 +121,19 @@ TEST_F(Passo3DePontaAPonta, MarksReviewsAndLocksAGeneratedSheet) {
     for (int i = 1; i < total; ++i)
         Clicar(QStringLiteral("btNext"));
     EXPECT_EQ(QStringLiteral("Ocorrências: %1 de %1").arg(total), Mensagem());
-    const int salvamentos = FCandidatos->Salvamentos;
+    EXPECT_EQ(QStringLiteral("N\n"), FBanco.Db.Sqlite3(QStringLiteral("SELECT Bloqueada FROM Avaliacao WHERE ID = %1;").arg(FAvaliacao.ID())));
     Avancar();
     EXPECT_FALSE(FPasso->isVisible()) << "on to the qualitative step";
     EXPECT_TRUE(FAvaliacao.Bloqueada());
-    EXPECT_EQ(salvamentos + 2, FCandidatos->Salvamentos) << "the lock's save, then the wizard's";
-    EXPECT_TRUE(FErros.isEmpty()) << FErros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(QStringLiteral("Y\n"), FBanco.Db.Sqlite3(QStringLiteral("SELECT Bloqueada FROM Avaliacao WHERE ID = %1;").arg(FAvaliacao.ID())));
+    // What was measured on screen is what was stored.
+    EXPECT_EQ(QString::number(produtividade[1] + produtividade[2] + produtividade[3] +
+                              produtividade[4] + produtividade[5]) + QLatin1Char('\n'),
+              FBanco.Db.Sqlite3(QStringLiteral("SELECT COUNT(*) FROM Palo p JOIN ConjuntoDePalos c ON "
+                                               "c.ID = p.ConjuntoDePalos_ID JOIN FolhaDeTeste f ON "
+                                               "f.ID = c.FolhaDeTeste_ID WHERE f.Avaliacao_ID = %1;")
+                                    .arg(FAvaliacao.ID())));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

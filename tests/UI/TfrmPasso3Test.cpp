@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QToolButton>
@@ -76,7 +75,7 @@ TEST_F(Passo3Marcacao, TheFirstSheetOffersTheTopMarginAndClicksBesideASheetChang
     EXPECT_TRUE(Botao(QStringLiteral("btAmpliar")).isEnabled());
     EXPECT_EQ(SheetView::Mode::None, FVista->GetMode());
     EXPECT_EQ(Qt::OpenHandCursor, FVista->viewport()->cursor().shape());
-    EXPECT_TRUE(FErros.isEmpty()) << FErros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
 
     EscolherFolha(1);
     EXPECT_EQ(kGuiaME, Mensagem());
@@ -94,7 +93,7 @@ TEST_F(Passo3Marcacao, TheFirstSheetOffersTheTopMarginAndClicksBesideASheetChang
     EscolherFolha(1);
     EXPECT_EQ(tetTempos, FPasso->EstadoTela());
     EXPECT_EQ(guia, Mensagem());
-    EXPECT_TRUE(FErros.isEmpty()) << FErros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Passo3Marcacao, CommandsLowerTheirPanelAndSetTheView) {
@@ -162,7 +161,7 @@ TEST_F(Passo3Marcacao, TheRightMarginFollowsTheLeftOneAtThePrintedWidth) {
         EXPECT_EQ(tetCorrecao, FPasso->EstadoTela());
         EXPECT_TRUE(Mensagem().startsWith(QStringLiteral("Verifique a margem direita")));
     }
-    EXPECT_TRUE(FErros.isEmpty()) << FErros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
 }
 
 // Arrow keys move both lateral margins, in the model and on screen; Ctrl
@@ -216,7 +215,7 @@ TEST_F(Passo3Marcacao, ArrowKeysMoveBothLateralMargins) {
     EXPECT_EQ(direita, folha.MargemDireita().GetRect());
     EXPECT_EQ(QLine(direita.topLeft(), direita.bottomRight()),
               FVista->ObjectLine(folha.MargemDireita().HandleObject()));
-    EXPECT_TRUE(FErros.isEmpty()) << FErros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Passo3Marcacao, ATempoLineDrawnRightToLeftIsRefusedAndTheViewGoesOn) {
@@ -228,7 +227,7 @@ TEST_F(Passo3Marcacao, ATempoLineDrawnRightToLeftIsRefusedAndTheViewGoesOn) {
     ClicarPainel(QStringLiteral("pnTempo1"));
     const int objetos = FVista->ObjectCount();
     Tracar(QPoint(400, 1200), QPoint(300, 1200));
-    EXPECT_EQ((QStringList{"A reta deve ser desenhada da esquerda para a direita."}), FErros);
+    EXPECT_EQ((QStringList{"A reta deve ser desenhada da esquerda para a direita."}), Erros());
     EXPECT_EQ(objetos, FVista->ObjectCount());
     EXPECT_EQ(conjuntos, folha.ConjuntoDePalosLista().Count());
     EXPECT_EQ(cmdTempo1, FPasso->ComandoAtivo());
@@ -237,7 +236,7 @@ TEST_F(Passo3Marcacao, ATempoLineDrawnRightToLeftIsRefusedAndTheViewGoesOn) {
     EXPECT_EQ(conjuntos + 1, folha.ConjuntoDePalosLista().Count());
     const TReta &linha = folha.ConjuntoDePalosLista().Last().Reta();
     EXPECT_EQ(QRect(QPoint(300, 1200), QPoint(400, 1200)), linha.GetRect());
-    EXPECT_EQ(1, FErros.size());
+    EXPECT_EQ(1, Erros().size());
 }
 
 // Before the first sheet has its top margin, a tempo line cannot be measured:
@@ -251,7 +250,7 @@ TEST_F(Passo3Marcacao, ATempoLineBeforeTheTopMarginKeepsItsSet) {
     ClicarPainel(QStringLiteral("pnTempo1"));
     const QStringList arvore = Arvore();
     Tracar(QPoint(150, 300), QPoint(450, 300));
-    EXPECT_EQ((QStringList{"Margem Superior não identificada em nenhuma folha."}), FErros);
+    EXPECT_EQ((QStringList{"Margem Superior não identificada em nenhuma folha."}), Erros());
     EXPECT_EQ(1, FAvaliacao.FolhasDeTeste()[0].ConjuntoDePalosLista().Count());
     EXPECT_EQ(arvore, Arvore());
     EXPECT_EQ(SheetView::Mode::PutLine, FVista->GetMode());
@@ -283,25 +282,24 @@ TEST_F(Passo3Marcacao, AStoredSheetIsMeasuredOnOpeningAndKeptAcrossSteps) {
     EXPECT_EQ(objetos, FVista->Handles());
     EXPECT_EQ(arvore, Arvore());
     ExpectDadosVivos();
-    EXPECT_TRUE(FErros.isEmpty()) << FErros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
 }
 
 // An image that cannot be read leaves the step as it was before the click,
 // with the wizard usable, and the sheet can be picked again.
 TEST_F(Passo3Marcacao, ASheetThatCannotBeLoadedCanBePickedAgain) {
     const TFolhaDeTeste &folha = NovaFolha();
-    ASSERT_TRUE(QFile::remove(
-        QDir(FPasta.FilePath(QStringLiteral("Avaliacoes"))).filePath(folha.NomeArquivo())));
+    ASSERT_TRUE(QFile::remove(FBanco.Imagem(folha.NomeArquivo())));
     AbrirPasso3();
     EscolherFolha(0);
-    ASSERT_EQ(1, FErros.size());
+    ASSERT_EQ(1, Erros().size());
     EXPECT_EQ(tetInicio, FPasso->EstadoTela());
     EXPECT_FALSE(FVista->HasImage());
     EXPECT_TRUE(FAssistente->findChild<QPushButton *>(QStringLiteral("btProximo"))->isEnabled());
     EXPECT_TRUE(Controle(QStringLiteral("tvFolhas")).isEnabled());
     EXPECT_EQ(QStringLiteral("0000000"), Paineis());
     EscolherFolha(0);
-    EXPECT_EQ(2, FErros.size()) << "picked again";
+    EXPECT_EQ(2, Erros().size()) << "picked again";
 }
 
 } // namespace

@@ -39,7 +39,7 @@ protected:
 
     void ExpectTudoLimpo() const {
         ExpectDadosVivos();
-        EXPECT_TRUE(FErros.isEmpty()) << FErros.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
     }
 };
 
