@@ -12,12 +12,14 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TConjuntoDePalos.h"
 #include "Domain/Model/TFolhaDeTeste.h"
 #include "Domain/Model/TFolhasDeTeste.h"
 #include "Domain/Model/THifen.h"
 #include "Domain/Model/TPalo.h"
+#include "FakeCandidatoService.h"
 #include "Infra/TipoMensagem.h"
 #include "Passo3Fixture.h"
 #include "TCaixaRespondida.h"
@@ -304,6 +306,29 @@ TEST_F(Passo3Correcao, AStrokeResizedByMouseIsStoredTopEndFirst) {
     EXPECT_EQ(QRect(acima, antes.topLeft()), palo.RetaPalo().GetRect());
     EXPECT_EQ(QLine(acima, antes.topLeft()), FVista->ObjectLine(palo.RetaPalo().HandleObject()));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
+}
+
+// The first advance past the check locks the evaluation through a save of
+// its own; when that save fails the evaluation stays open and the step stays.
+TEST_F(Passo3Correcao, ALockThatCannotBeSavedLeavesTheEvaluationOpen) {
+    auto candidatos = std::make_shared<FakeCandidatoService>();
+    FFactory->Candidatos = candidatos;
+    Abrir();
+    candidatos->AoSalvar = [](TCandidato &candidato) {
+        if (candidato.Avaliacao()->Bloqueada())
+            throw EDBError(QStringLiteral("disco cheio"));
+    };
+    Avancar();
+    EXPECT_EQ((QStringList{"disco cheio"}), Erros());
+    EXPECT_FALSE(FAvaliacao.Bloqueada());
+    EXPECT_TRUE(FPasso->isVisible());
+
+    candidatos->AoSalvar = {};
+    const int salvamentos = candidatos->Salvamentos;
+    Avancar();
+    EXPECT_TRUE(FAvaliacao.Bloqueada());
+    EXPECT_FALSE(FPasso->isVisible());
+    EXPECT_EQ(salvamentos + 2, candidatos->Salvamentos) << "the lock's save, then the wizard's";
 }
 
 } // namespace
