@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "UI/TfrmPasso3.h"
 #include "UI/TfrmPassoVazio.h"
 
 namespace {
@@ -21,7 +22,7 @@ TCriadorDePasso PassoVazio(const char *caption, const char *voltar) {
 TCriadoresDePassos PassosDoAssistente() {
     return {
         PassoVazio("Informações do Teste", ""),         PassoVazio("Captura das Folhas", "VOLTAR"),
-        PassoVazio("Análise Quantitativa", "VOLTAR"),   PassoVazio("Análise Qualitativa", "VOLTAR"),
+        CriadorDePasso<TfrmPasso3>(),                   PassoVazio("Análise Qualitativa", "VOLTAR"),
         PassoVazio("Resultado da Avaliação", "VOLTAR"),
     };
 }

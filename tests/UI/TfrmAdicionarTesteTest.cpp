@@ -7,19 +7,20 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "Domain/Model/AppExceptions.h"
+#include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
+#include "FakeAvaliacaoService.h"
 #include "FakeCandidatoService.h"
 #include "FakeServiceFactory.h"
+#include "TCaixaRespondida.h"
 #include "UI/TFormWizard.h"
 #include "UI/TWumoApplication.h"
 
@@ -85,28 +86,6 @@ private:
 
     int FNumero;
     QStringList &FRegistro;
-};
-
-// Answers the next message box that opens with its default button, keeping
-// its text.
-class TCaixaRespondida {
-public:
-    TCaixaRespondida() {
-        QObject::connect(&FTimer, &QTimer::timeout, [this] {
-            auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (caixa == nullptr)
-                return;
-            FTimer.stop();
-            Texto = caixa->text();
-            caixa->defaultButton()->click();
-        });
-        FTimer.start(10);
-    }
-
-    QString Texto;
-
-private:
-    QTimer FTimer;
 };
 
 class AssistenteTest : public testing::Test {
@@ -452,9 +431,9 @@ TEST_F(AssistenteTest, TheTitleIsTheStepsCaptionUntilTheCandidateHasAName) {
     }
 }
 
-// The wizard as it opens before any step is built: empty pages with the
-// steps' captions and buttons.
-TEST(TfrmAdicionarTeste, EmptyStepsCarryTheirCaptionsAndButtons) {
+// The wizard's own steps: empty pages for the steps not built yet, with
+// their captions and buttons.
+TEST(TfrmAdicionarTeste, StepsCarryTheirCaptionsAndButtons) {
     struct Pagina {
         const char *Titulo;
         const char *Voltar;
@@ -467,7 +446,9 @@ TEST(TfrmAdicionarTeste, EmptyStepsCarryTheirCaptionsAndButtons) {
     auto factory = std::make_shared<FakeServiceFactory>();
     auto candidatos = std::make_shared<FakeCandidatoService>();
     factory->Candidatos = candidatos;
+    factory->Avaliacoes = std::make_shared<FakeAvaliacaoService>();
     TCandidato candidato;
+    TAvaliacao::Create(candidato);
     TfrmAdicionarTeste assistente(nullptr, factory);
     assistente.SetCandidato(&candidato);
     assistente.show();
@@ -500,7 +481,8 @@ TEST(TfrmAdicionarTeste, EmptyStepsCarryTheirCaptionsAndButtons) {
                 pasta + QStringLiteral("/TfrmAdicionarTeste-pagina%1.png").arg(i + 1)));
         }
     }
-    EXPECT_EQ(4, candidatos->Salvamentos);
+    // The sheet step saves once more as it locks the evaluation.
+    EXPECT_EQ(5, candidatos->Salvamentos);
 }
 
 } // namespace
