@@ -29,19 +29,21 @@ void MarcarFolha(TAvaliacao &avaliacao, int variacao, int linhasPorTempo, int pa
     folha.MargemSuperior().SetCoordenadas(150, 100 + variacao, 1537, 100 + variacao);
     const int linhas = 5 * linhasPorTempo;
     const int passoY = 2000 / linhas;
-    const int passoX = 1100 / palosPorLinha;
+    const int passoX = 1100 / (palosPorLinha + 2);
     for (int linha = 0; linha < linhas; ++linha) {
+        const int tempo = linha / linhasPorTempo + 1;
+        const int palos = palosPorLinha + tempo - 3;
         const int base = 280 + linha * passoY;
         const int inicio = 170 + 10 * variacao + 3 * linha;
         TConjuntoDePalos &conjunto = TConjuntoDePalos::Create(folha.ConjuntoDePalosLista());
-        conjunto.SetTempo(linha / linhasPorTempo + 1);
-        conjunto.Reta().SetCoordenadas(inicio - 10, base - 30, inicio + palosPorLinha * passoX, base - 30);
+        conjunto.SetTempo(tempo);
+        conjunto.Reta().SetCoordenadas(inicio - 10, base - 30, inicio + palos * passoX, base - 30);
         int x = inicio;
-        for (int p = 0; p < palosPorLinha; ++p) {
+        for (int p = 0; p < palos; ++p) {
             const int altura = 60 + (7 * p + 5 * linha + 3 * variacao) % 31;
             const int inclinacao = (p + linha + variacao) % 5 - 2;
             TPalo::Create(conjunto.Palos()).SetCoordenadas(x + 4 * inclinacao, base - altura, x, base);
-            x += passoX + (p + variacao) % 3;
+            x += passoX + (p * linha + variacao) % 4;
         }
         if (linha % linhasPorTempo == linhasPorTempo - 1)
             THifen::Create(conjunto.HifenLista()).Reta().SetCoordenadas(x, base - 40, x + 30, base - 40);
