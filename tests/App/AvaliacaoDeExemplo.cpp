@@ -42,18 +42,22 @@ void MarcarFolha(TAvaliacao &avaliacao, int variacao, int linhasPorTempo, int pa
         for (int p = 0; p < palos; ++p) {
             const int altura = 60 + (7 * p + 5 * linha + 3 * variacao) % 31;
             const int inclinacao = (p + linha + variacao) % 5 - 2;
-            TPalo::Create(conjunto.Palos()).SetCoordenadas(x + 4 * inclinacao, base - altura, x, base);
+            TPalo::Create(conjunto.Palos())
+                .SetCoordenadas(x + 4 * inclinacao, base - altura, x, base);
             x += passoX + (p * linha + variacao) % 4;
         }
         if (linha % linhasPorTempo == linhasPorTempo - 1)
-            THifen::Create(conjunto.HifenLista()).Reta().SetCoordenadas(x, base - 40, x + 30, base - 40);
+            THifen::Create(conjunto.HifenLista())
+                .Reta()
+                .SetCoordenadas(x, base - 40, x + 30, base - 40);
     }
 }
 
 } // namespace
 
-std::unique_ptr<TCandidato> NovaAvaliacaoCompleta(const QString &nome, int numeroFolha, int variacao,
-                                                  int linhasPorTempo, int palosPorLinha) {
+std::unique_ptr<TCandidato> NovaAvaliacaoCompleta(const QString &nome, int numeroFolha,
+                                                  int variacao, int linhasPorTempo,
+                                                  int palosPorLinha) {
     auto candidato = NewCandidato(nome, QStringLiteral("52998224725"), numeroFolha);
     TAvaliacao &avaliacao = *candidato->Avaliacao();
     avaliacao.SetComportamentoDuranteTeste(QStringLiteral("Calmo"));

@@ -17,5 +17,6 @@ class TCandidato;
 // `palosPorLinha` per row on average), the last row of an interval ending in
 // a time mark. `variacao` changes the stroke spacing, sizes and slants, so
 // two evaluations measure differently.
-std::unique_ptr<TCandidato> NovaAvaliacaoCompleta(const QString &nome, int numeroFolha, int variacao,
-                                                  int linhasPorTempo = 1, int palosPorLinha = 4);
+std::unique_ptr<TCandidato> NovaAvaliacaoCompleta(const QString &nome, int numeroFolha,
+                                                  int variacao, int linhasPorTempo = 1,
+                                                  int palosPorLinha = 4);
