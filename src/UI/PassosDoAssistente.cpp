@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "UI/TfrmPasso1.h"
+#include "UI/TfrmPasso4.h"
 #include "UI/TfrmPassoVazio.h"
 
 namespace {
@@ -20,8 +22,10 @@ TCriadorDePasso PassoVazio(const char *caption, const char *voltar) {
 
 TCriadoresDePassos PassosDoAssistente() {
     return {
-        PassoVazio("Informações do Teste", ""),         PassoVazio("Captura das Folhas", "VOLTAR"),
-        PassoVazio("Análise Quantitativa", "VOLTAR"),   PassoVazio("Análise Qualitativa", "VOLTAR"),
+        CriadorDePasso<TfrmPasso1>(),
+        PassoVazio("Captura das Folhas", "VOLTAR"),
+        PassoVazio("Análise Quantitativa", "VOLTAR"),
+        CriadorDePasso<TfrmPasso4>(),
         PassoVazio("Resultado da Avaliação", "VOLTAR"),
     };
 }
