@@ -5,13 +5,19 @@
 #include <QDir>
 #include <QStackedWidget>
 
+#include "Domain/Model/EException.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "UI/TFormWizard.h"
+#include "UI/TWumoApplication.h"
 #include "UI/TfrmAdicionarTeste.h"
 
 namespace {
+
+TWumoApplication &Aplicacao() {
+    return *dynamic_cast<TWumoApplication *>(QCoreApplication::instance());
+}
 
 class TPassoLivre final : public TFormWizard {
 public:
@@ -52,6 +58,20 @@ std::unique_ptr<TConfiguracaoINIFileService> AmbienteDoAssistente::ConfiguracaoR
 
 QString AmbienteDoAssistente::PastaDeAvaliacoes() const {
     return Pasta.FilePath(QStringLiteral("Avaliacoes"));
+}
+
+TErrosDoAplicativo::TErrosDoAplicativo() {
+    Aplicacao().SetExceptionHandler([this](const std::exception_ptr &erro) {
+        try {
+            std::rethrow_exception(erro);
+        } catch (const EException &e) {
+            Mensagens << e.Message();
+        }
+    });
+}
+
+TErrosDoAplicativo::~TErrosDoAplicativo() {
+    Aplicacao().SetExceptionHandler({});
 }
 
 TCriadorDePasso PassoLivre(int numero) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 #include "FakeCandidatoService.h"
 #include "FakeServiceFactory.h"
@@ -34,6 +35,18 @@ public:
     std::shared_ptr<TConfiguracaoINIFileService> Configuracao;
     std::shared_ptr<FakeCandidatoService> Candidatos;
     std::shared_ptr<FakeServiceFactory> Factory;
+};
+
+// While it lives, the messages of the exceptions that reach the program's
+// exception handler (from the forms' slots) are kept here instead of shown.
+class TErrosDoAplicativo {
+public:
+    TErrosDoAplicativo();
+    ~TErrosDoAplicativo();
+    TErrosDoAplicativo(const TErrosDoAplicativo &) = delete;
+    TErrosDoAplicativo &operator=(const TErrosDoAplicativo &) = delete;
+
+    QStringList Mensagens;
 };
 
 // The wizard's steps with TPasso on page `pagina` and, on the other pages,

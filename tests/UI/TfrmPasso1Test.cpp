@@ -18,12 +18,10 @@
 
 #include "AmbienteDoAssistente.h"
 #include "CaixasRespondidas.h"
-#include "Domain/Model/EException.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "UI/TToggleSwitch.h"
-#include "UI/TWumoApplication.h"
 #include "UI/TfrmAdicionarTeste.h"
 
 namespace {
@@ -43,25 +41,6 @@ void Teclar(QWidget &widget, const QString &texto) {
 
 class Passo1Test : public testing::Test {
 public:
-    void SetUp() override {
-        Aplicacao().SetExceptionHandler([this](const std::exception_ptr &erro) {
-            try {
-                std::rethrow_exception(erro);
-            } catch (const EException &e) {
-                FErros << e.Message();
-            }
-        });
-    }
-
-    void TearDown() override {
-        FAssistente.reset();
-        Aplicacao().SetExceptionHandler({});
-    }
-
-    static TWumoApplication &Aplicacao() {
-        return *dynamic_cast<TWumoApplication *>(QCoreApplication::instance());
-    }
-
     // Opens the wizard on the first page for a new candidate, prepared
     // first by `preparar`; geral: further configuration lines.
     void Abrir(const std::function<void(TCandidato &)> &preparar = {},
@@ -130,10 +109,10 @@ public:
         return caixas.Textos();
     }
 
+    TErrosDoAplicativo FErros;
     std::unique_ptr<AmbienteDoAssistente> FAmbiente;
     std::unique_ptr<TCandidato> FCandidato;
     std::unique_ptr<TfrmAdicionarTeste> FAssistente;
-    QStringList FErros;
 };
 
 TEST_F(Passo1Test, NextMarksTheFieldsAtFaultOrStoresTheFieldsAndGoesOn) {
@@ -228,7 +207,7 @@ TEST_F(Passo1Test, NextMarksTheFieldsAtFaultOrStoresTheFieldsAndGoesOn) {
         EXPECT_EQ(caso.Caixa, caixa) << caso.Nome;
         EXPECT_EQ(valido ? 1 : 0, PaginaDoAssistente(*FAssistente)) << caso.Nome;
         EXPECT_EQ(valido ? 1 : 0, FAmbiente->Candidatos->Salvamentos) << caso.Nome;
-        EXPECT_EQ(QStringList(), FErros) << caso.Nome;
+        EXPECT_EQ(QStringList(), FErros.Mensagens) << caso.Nome;
         if (valido) {
             const TCandidato &c = *FCandidato;
             const TAvaliacao &a = *c.Avaliacao();

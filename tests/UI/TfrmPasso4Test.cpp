@@ -23,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include "AmbienteDoAssistente.h"
-#include "Domain/Model/EException.h"
 #include "Domain/Model/QualitativoTabelas.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
@@ -35,7 +34,6 @@
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "UI/SheetView.h"
 #include "UI/TSeletorDeItem.h"
-#include "UI/TWumoApplication.h"
 #include "UI/TfrmAdicionarTeste.h"
 
 namespace {
@@ -66,26 +64,6 @@ enum class TOnde { Texto, Caixa };
 
 class Passo4Test : public testing::Test {
 public:
-    void SetUp() override {
-        Aplicacao().SetExceptionHandler([this](const std::exception_ptr &erro) {
-            try {
-                std::rethrow_exception(erro);
-            } catch (const EException &e) {
-                FErros << e.Message();
-            }
-        });
-        FCandidato = FAmbiente.NovoCandidato();
-    }
-
-    void TearDown() override {
-        FAssistente.reset();
-        Aplicacao().SetExceptionHandler({});
-    }
-
-    static TWumoApplication &Aplicacao() {
-        return *dynamic_cast<TWumoApplication *>(QCoreApplication::instance());
-    }
-
     TAvaliacao &Avaliacao() const { return *FCandidato->Avaliacao(); }
 
     // Opens the wizard and goes on to the checklist's page.
@@ -164,10 +142,10 @@ public:
         return marcas;
     }
 
+    TErrosDoAplicativo FErros;
     AmbienteDoAssistente FAmbiente;
-    std::unique_ptr<TCandidato> FCandidato;
+    std::unique_ptr<TCandidato> FCandidato = FAmbiente.NovoCandidato();
     std::unique_ptr<TfrmAdicionarTeste> FAssistente;
-    QStringList FErros;
 };
 
 QString Texto(TGrupoQualitativo grupo, int opcao) {
@@ -247,7 +225,7 @@ TEST_F(Passo4Test, ClicksMarkTheAnswersCaptionsAndReportTexts) {
             << nome;
         EXPECT_EQ(caso.Memo.join(QLatin1Char('\n')), Memo(caso.Grupo).toPlainText()) << nome;
     }
-    EXPECT_EQ(QStringList(), FErros);
+    EXPECT_EQ(QStringList(), FErros.Mensagens);
 }
 
 TEST_F(Passo4Test, NextIsEnabledOnceEveryItemThatCountsIsAnswered) {
@@ -391,12 +369,13 @@ TEST_F(Passo4Test, TheSheetsTabShowsOneSheetFittedToTheWidth) {
     clicar(raiz->child(0));
     EXPECT_EQ(tamanhos[0], vista.ImageSize());
     EXPECT_NEAR(vista.viewport()->width(), vista.Zoom() * tamanhos[0].width(), 1.0);
-    EXPECT_EQ(QStringList(), FErros);
+    EXPECT_EQ(QStringList(), FErros.Mensagens);
 
     // A missing file is reported and the sheet shown stays.
     clicar(raiz->child(2));
-    ASSERT_EQ(1, FErros.size());
-    EXPECT_EQ(true, FErros[0].contains(QStringLiteral("F3.jpg"))) << FErros[0].toStdString();
+    ASSERT_EQ(1, FErros.Mensagens.size());
+    EXPECT_EQ(true, FErros.Mensagens[0].contains(QStringLiteral("F3.jpg")))
+        << FErros.Mensagens[0].toStdString();
     EXPECT_EQ(tamanhos[0], vista.ImageSize());
     EXPECT_EQ(nullptr, QApplication::overrideCursor());
 
