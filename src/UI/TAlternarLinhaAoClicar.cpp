@@ -4,15 +4,17 @@
 #include <QMouseEvent>
 
 TAlternarLinhaAoClicar::TAlternarLinhaAoClicar(QListWidget &lista)
-    : QObject(&lista), FLista(lista) {
-    FLista.viewport()->installEventFilter(this);
+    : QObject(&lista), FLista(lista), FViewport(lista.viewport()) {
+    FViewport->installEventFilter(this);
 }
 
 bool TAlternarLinhaAoClicar::eventFilter(QObject *watched, QEvent *event) {
+    // Only the type and the watched object's address are looked at first:
+    // while the list is being destroyed its viewport still gets events.
     const QEvent::Type tipo = event->type();
-    if (watched != FLista.viewport() ||
-        (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonDblClick &&
-         tipo != QEvent::MouseButtonRelease))
+    if ((tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonDblClick &&
+         tipo != QEvent::MouseButtonRelease) ||
+        watched != FViewport)
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (mouse->button() != Qt::LeftButton)

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QListWidget;
+class QWidget;
 
 // Makes a check list toggle an option by a left click anywhere on its row,
 // the check box and the text alike, exactly once per press of the button
@@ -19,4 +20,5 @@ protected:
 
 private:
     QListWidget &FLista;
+    QWidget *FViewport;
 };
