@@ -39,6 +39,11 @@ void FakeCandidatoService::Delete(TCandidato &) {
 void FakeCandidatoService::DeleteById(int) {
     NaoPrevisto("DeleteById");
 }
+
+void FakeCandidatoService::RegistrarImagemGravada(const TFolhaDeTeste &) {
+    NaoPrevisto("RegistrarImagemGravada");
+}
+
 void FakeCandidatoService::FindAll(TCandidatos &, TCandidatosOrderBy, TCandidatosAvaliacaoFilter) {
     NaoPrevisto("FindAll");
 }

@@ -22,6 +22,7 @@ public:
     void Validar(const TCandidato &candidato, QStringList &mensagens) override;
     void Delete(TCandidato &candidato) override;
     void DeleteById(int id) override;
+    void RegistrarImagemGravada(const TFolhaDeTeste &folha) override;
     void FindAll(TCandidatos &candidatos, TCandidatosOrderBy orderBy,
                  TCandidatosAvaliacaoFilter avaliacaoFilter) override;
     void FindByNome(TCandidatos &candidatos, const QString &nome, TCandidatosOrderBy orderBy,
