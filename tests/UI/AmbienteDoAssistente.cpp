@@ -5,19 +5,15 @@
 #include <QDir>
 #include <QStackedWidget>
 
-#include "Domain/Model/EException.h"
-#include "Domain/Model/TAvaliacao.h"
+#include "App/TCandidatoService.h"
 #include "Domain/Model/TCandidato.h"
+#include "Infra/Repository/TDAOConnectionWithMigration.h"
+#include "Infra/Repository/TDAOFacade.h"
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "UI/TFormWizard.h"
-#include "UI/TWumoApplication.h"
 #include "UI/TfrmAdicionarTeste.h"
 
 namespace {
-
-TWumoApplication &Aplicacao() {
-    return *dynamic_cast<TWumoApplication *>(QCoreApplication::instance());
-}
 
 class TPassoLivre final : public TFormWizard {
 public:
@@ -35,43 +31,31 @@ public:
 } // namespace
 
 AmbienteDoAssistente::AmbienteDoAssistente(const QByteArray &geral)
-    : Candidatos(std::make_shared<FakeCandidatoService>()),
+    : Conexao(Banco.Connection()), Logger(std::make_shared<FakeLogger>()),
       Factory(std::make_shared<FakeServiceFactory>()) {
     Pasta.MakeFolder(QStringLiteral("Avaliacoes"));
     Pasta.WriteFile(QStringLiteral("Wumo.ini"), "[Geral]\nDirAvaliacao=Avaliacoes\n" + geral);
     Configuracao = std::make_shared<TConfiguracaoINIFileService>(Pasta.Path());
+    Conexao->Connect();
+    Facade = std::make_shared<TDAOFacade>(Conexao);
+    Candidatos = std::make_shared<TCandidatoService>(Facade, Configuracao, Logger);
     Factory->Configuracao = Configuracao;
+    Factory->Logger = Logger;
     Factory->Candidatos = Candidatos;
 }
 
 AmbienteDoAssistente::~AmbienteDoAssistente() = default;
 
 std::unique_ptr<TCandidato> AmbienteDoAssistente::NovoCandidato() const {
-    auto candidato = std::make_unique<TCandidato>();
-    TAvaliacao::Create(*candidato);
-    return candidato;
+    return Candidatos->CreateCandidato();
+}
+
+std::unique_ptr<TCandidato> AmbienteDoAssistente::Relido(const TCandidato &candidato) const {
+    return Candidatos->Load(candidato.ID());
 }
 
 std::unique_ptr<TConfiguracaoINIFileService> AmbienteDoAssistente::ConfiguracaoRelida() const {
     return std::make_unique<TConfiguracaoINIFileService>(Pasta.Path());
-}
-
-QString AmbienteDoAssistente::PastaDeAvaliacoes() const {
-    return Pasta.FilePath(QStringLiteral("Avaliacoes"));
-}
-
-TErrosDoAplicativo::TErrosDoAplicativo() {
-    Aplicacao().SetExceptionHandler([this](const std::exception_ptr &erro) {
-        try {
-            std::rethrow_exception(erro);
-        } catch (const EException &e) {
-            Mensagens << e.Message();
-        }
-    });
-}
-
-TErrosDoAplicativo::~TErrosDoAplicativo() {
-    Aplicacao().SetExceptionHandler({});
 }
 
 TCriadorDePasso PassoLivre(int numero) {

@@ -5,48 +5,46 @@
 #include <QByteArray>
 #include <QPushButton>
 #include <QString>
-#include <QStringList>
 
-#include "FakeCandidatoService.h"
+#include "App/ICandidatoService.h"
+#include "FakeLogger.h"
 #include "FakeServiceFactory.h"
+#include "TempDatabase.h"
 #include "TempProgramFolder.h"
 #include "UI/PassosDoAssistente.h"
 
 class TCandidato;
+
 class TConfiguracaoINIFileService;
+class TDAOConnectionWithMigration;
+class TDAOFacade;
 class TfrmAdicionarTeste;
 
 // What the wizard's steps run on in a test: a temporary program folder with
-// its configuration file and evaluations folder, the real configuration
-// service over it, the candidate service and a factory handing them out.
+// its configuration file and evaluations folder, a main database made by
+// the real migration, the real configuration and candidate services over
+// them, and a factory handing them out.
 class AmbienteDoAssistente {
 public:
     // geral: further lines of the configuration's section "Geral".
     explicit AmbienteDoAssistente(const QByteArray &geral = {});
     ~AmbienteDoAssistente();
 
-    // A new candidate with its new evaluation.
+    // A new candidate with its new evaluation, from the candidate service.
     std::unique_ptr<TCandidato> NovoCandidato() const;
+    // The candidate's tree as stored, loaded afresh.
+    std::unique_ptr<TCandidato> Relido(const TCandidato &candidato) const;
     // The configuration as a new run of the program would read it.
     std::unique_ptr<TConfiguracaoINIFileService> ConfiguracaoRelida() const;
-    QString PastaDeAvaliacoes() const;
 
     TempProgramFolder Pasta;
+    TempDatabase Banco;
+    std::shared_ptr<TDAOConnectionWithMigration> Conexao;
+    std::shared_ptr<TDAOFacade> Facade;
+    std::shared_ptr<FakeLogger> Logger;
     std::shared_ptr<TConfiguracaoINIFileService> Configuracao;
-    std::shared_ptr<FakeCandidatoService> Candidatos;
+    std::shared_ptr<ICandidatoService> Candidatos;
     std::shared_ptr<FakeServiceFactory> Factory;
-};
-
-// While it lives, the messages of the exceptions that reach the program's
-// exception handler (from the forms' slots) are kept here instead of shown.
-class TErrosDoAplicativo {
-public:
-    TErrosDoAplicativo();
-    ~TErrosDoAplicativo();
-    TErrosDoAplicativo(const TErrosDoAplicativo &) = delete;
-    TErrosDoAplicativo &operator=(const TErrosDoAplicativo &) = delete;
-
-    QStringList Mensagens;
 };
 
 // The wizard's steps with TPasso on page `pagina` and, on the other pages,

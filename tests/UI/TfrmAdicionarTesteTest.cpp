@@ -446,8 +446,6 @@ TEST(TfrmAdicionarTeste, TheStepsCarryTheirCaptionsAndButtons) {
     };
     const AmbienteDoAssistente ambiente;
     const std::unique_ptr<TCandidato> candidato = ambiente.NovoCandidato();
-    // Stored already: a new candidate's age shows as 0.
-    candidato->SetID(1);
     candidato->SetNome(QStringLiteral("Maria da Silva"));
     candidato->SetIdade(34);
     candidato->SetCPF(QStringLiteral("52998224725"));
@@ -463,6 +461,8 @@ TEST(TfrmAdicionarTeste, TheStepsCarryTheirCaptionsAndButtons) {
     avaliacao.SetMotivoAvaliacao(QStringLiteral("Clínica"));
     for (int grupo = 0; grupo < 14; ++grupo)
         avaliacao.Qualitativos().DefinirValorGrupo(grupo, 1);
+    // Stored already: a new candidate's age shows as 0.
+    ambiente.Candidatos->Save(*candidato);
 
     TfrmAdicionarTeste assistente(nullptr, ambiente.Factory);
     assistente.SetCandidato(candidato.get());
@@ -493,7 +493,7 @@ TEST(TfrmAdicionarTeste, TheStepsCarryTheirCaptionsAndButtons) {
         if (i == 4)
             SalvarTela(assistente, QStringLiteral("TfrmAdicionarTeste-pagina5.png"));
     }
-    EXPECT_EQ(4, ambiente.Candidatos->Salvamentos);
+    EXPECT_EQ(QStringLiteral("Maria da Silva"), ambiente.Relido(*candidato)->Nome());
 }
 
 } // namespace

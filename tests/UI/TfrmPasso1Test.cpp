@@ -18,6 +18,7 @@
 
 #include "AmbienteDoAssistente.h"
 #include "CaixasRespondidas.h"
+#include "CaughtExceptions.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "Infra/TConfiguracaoINIFileService.h"
@@ -109,7 +110,7 @@ public:
         return caixas.Textos();
     }
 
-    TErrosDoAplicativo FErros;
+    CaughtExceptions FErros;
     std::unique_ptr<AmbienteDoAssistente> FAmbiente;
     std::unique_ptr<TCandidato> FCandidato;
     std::unique_ptr<TfrmAdicionarTeste> FAssistente;
@@ -206,10 +207,11 @@ TEST_F(Passo1Test, NextMarksTheFieldsAtFaultOrStoresTheFieldsAndGoesOn) {
         EXPECT_EQ(caso.Vermelhos, Vermelhos()) << caso.Nome;
         EXPECT_EQ(caso.Caixa, caixa) << caso.Nome;
         EXPECT_EQ(valido ? 1 : 0, PaginaDoAssistente(*FAssistente)) << caso.Nome;
-        EXPECT_EQ(valido ? 1 : 0, FAmbiente->Candidatos->Salvamentos) << caso.Nome;
-        EXPECT_EQ(QStringList(), FErros.Mensagens) << caso.Nome;
+        EXPECT_EQ(!valido, FCandidato->IsNew()) << caso.Nome;
+        EXPECT_EQ(QStringList(), FErros.Messages()) << caso.Nome;
         if (valido) {
-            const TCandidato &c = *FCandidato;
+            const std::unique_ptr<TCandidato> relido = FAmbiente->Relido(*FCandidato);
+            const TCandidato &c = *relido;
             const TAvaliacao &a = *c.Avaliacao();
             EXPECT_EQ(QStringLiteral("Maria da Silva"), c.Nome()) << caso.Nome;
             EXPECT_EQ(34, c.Idade()) << caso.Nome;
@@ -244,8 +246,7 @@ TEST_F(Passo1Test, ANewCandidateShowsAgeZeroAndNothingChosen) {
 }
 
 TEST_F(Passo1Test, ShowingReadsTheCandidateAndItsEvaluation) {
-    Abrir([](TCandidato &c) {
-        c.SetID(7);
+    Abrir([this](TCandidato &c) {
         c.SetNome(QStringLiteral("José Pereira"));
         c.SetIdade(52);
         c.SetCPF(QStringLiteral("11144477735"));
@@ -265,6 +266,7 @@ TEST_F(Passo1Test, ShowingReadsTheCandidateAndItsEvaluation) {
         a.SetNomeAvaliador(QStringLiteral("Carla"));
         a.SetPsicologoResponsavel(QStringLiteral("Dr. Paulo"));
         a.SetCRP(QStringLiteral("02/9876"));
+        FAmbiente->Candidatos->Save(c);
     });
     EXPECT_EQ(QStringLiteral("José Pereira"), Campo<QLineEdit>("edNomeAvaliado").text());
     EXPECT_EQ(QStringLiteral("52"), Campo<QLineEdit>("edIdade").text());
@@ -288,12 +290,12 @@ TEST_F(Passo1Test, ShowingReadsTheCandidateAndItsEvaluation) {
     EXPECT_EQ(QStringLiteral("Dr. Paulo"), Campo<QLineEdit>("edPsicologo").text());
     EXPECT_EQ(QStringLiteral("02/9876"), Campo<QLineEdit>("edCRP").text());
 
-    // Going on keeps the time of day the stored date had no longer: only
-    // the day is the picker's.
-    Digitar("edNomeAvaliado", QStringLiteral("José Pereira"));
-    Avancar();
+    // Going on stores the day of the picker, without the time of day the
+    // stored date had.
+    EXPECT_EQ(QStringList(), Avancar());
+    ASSERT_EQ(1, PaginaDoAssistente(*FAssistente));
     EXPECT_EQ(QDateTime(QDate(2023, 11, 20), QTime(0, 0)),
-              FCandidato->Avaliacao()->DataAplicacaoDoTeste());
+              FAmbiente->Relido(*FCandidato)->Avaliacao()->DataAplicacaoDoTeste());
 }
 
 TEST_F(Passo1Test, TheApplicationListShowsTheEvaluationsKind) {
@@ -353,7 +355,7 @@ TEST_F(Passo1Test, SaveOnThisPageChecksTheFieldsFirst) {
         BotaoDoAssistente(*FAssistente, "btSalvar").click();
         EXPECT_EQ(QStringList(), caixas.Textos());
     }
-    EXPECT_EQ(0, FAmbiente->Candidatos->Salvamentos);
+    EXPECT_EQ(true, FCandidato->IsNew());
     EXPECT_NE(QStringList(), Vermelhos());
 
     PreencherValido();
@@ -362,7 +364,7 @@ TEST_F(Passo1Test, SaveOnThisPageChecksTheFieldsFirst) {
         BotaoDoAssistente(*FAssistente, "btSalvar").click();
         EXPECT_EQ(QStringList{"A correção foi salva com sucesso!"}, caixas.Textos());
     }
-    EXPECT_EQ(1, FAmbiente->Candidatos->Salvamentos);
+    EXPECT_EQ(QStringLiteral("Maria da Silva"), FAmbiente->Relido(*FCandidato)->Nome());
     EXPECT_EQ(0, PaginaDoAssistente(*FAssistente));
 }
 

@@ -1,6 +1,7 @@
 #include "UI/TfrmPasso4.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include "AmbienteDoAssistente.h"
+#include "CaixasRespondidas.h"
+#include "CaughtExceptions.h"
 #include "Domain/Model/QualitativoTabelas.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
@@ -32,6 +35,7 @@
 #include "Domain/Model/TResultadoAvaliacao.h"
 #include "Domain/Service/ImageFile.h"
 #include "Infra/TConfiguracaoINIFileService.h"
+#include "TempDatabase.h"
 #include "UI/SheetView.h"
 #include "UI/TSeletorDeItem.h"
 #include "UI/TfrmAdicionarTeste.h"
@@ -75,7 +79,8 @@ public:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FAssistente.get()));
         for (int i = 0; i < kPagina; ++i)
             Botao("btProximo").click();
-        ASSERT_EQ(kPagina, PaginaDoAssistente(*FAssistente));
+        ASSERT_EQ(kPagina, PaginaDoAssistente(*FAssistente))
+            << FErros.Messages().join(QLatin1Char('\n')).toStdString();
     }
 
     QPushButton &Botao(const char *nome) const { return BotaoDoAssistente(*FAssistente, nome); }
@@ -142,9 +147,10 @@ public:
         return marcas;
     }
 
-    TErrosDoAplicativo FErros;
+    CaughtExceptions FErros;
     AmbienteDoAssistente FAmbiente;
-    std::unique_ptr<TCandidato> FCandidato = FAmbiente.NovoCandidato();
+    // Its data fill every column the database requires.
+    std::unique_ptr<TCandidato> FCandidato = NewCandidato(QStringLiteral("Maria da Silva"));
     std::unique_ptr<TfrmAdicionarTeste> FAssistente;
 };
 
@@ -216,6 +222,7 @@ TEST_F(Passo4Test, ClicksMarkTheAnswersCaptionsAndReportTexts) {
         {gqOrganizacao, 0, TOnde::Texto, 0, 1, true, {Texto(gqOrganizacao, 0)}},
     };
     Abrir();
+    std::map<int, int> respostas;
     for (const Caso &caso : casos) {
         const std::string nome = std::to_string(caso.Grupo) + "/" + std::to_string(caso.Opcao);
         Clicar(caso.Grupo, caso.Opcao, caso.Onde);
@@ -224,8 +231,21 @@ TEST_F(Passo4Test, ClicksMarkTheAnswersCaptionsAndReportTexts) {
         EXPECT_EQ(caso.Verde ? kVerde : QColor(Qt::black), Seletor(caso.Grupo).CorDaLegenda())
             << nome;
         EXPECT_EQ(caso.Memo.join(QLatin1Char('\n')), Memo(caso.Grupo).toPlainText()) << nome;
+        respostas[caso.Grupo] = caso.Resposta;
     }
-    EXPECT_EQ(QStringList(), FErros.Mensagens);
+    EXPECT_EQ(QStringList(), FErros.Messages());
+
+    // SALVAR stores the answers as they were last marked.
+    {
+        const TCaixasRespondidas caixas;
+        Botao("btSalvar").click();
+        EXPECT_EQ(QStringList{"A correção foi salva com sucesso!"}, caixas.Textos());
+    }
+    const std::unique_ptr<TCandidato> relido = FAmbiente.Relido(*FCandidato);
+    std::map<int, int> salvas;
+    for (const TQualitativo &resposta : relido->Avaliacao()->Qualitativos())
+        salvas[resposta.NumeroGrupo()] = resposta.ValorGrupo();
+    EXPECT_EQ(respostas, salvas);
 }
 
 TEST_F(Passo4Test, NextIsEnabledOnceEveryItemThatCountsIsAnswered) {
@@ -235,7 +255,8 @@ TEST_F(Passo4Test, NextIsEnabledOnceEveryItemThatCountsIsAnswered) {
     };
     for (const Caso caso : {Caso{tagNaoInformado, false}, Caso{tagQuantitativoPorTempo, false},
                             Caso{tagQualitativo, true}}) {
-        Avaliacao().Qualitativos().Clear();
+        FAssistente.reset();
+        FCandidato = NewCandidato(QStringLiteral("Candidato %1").arg(caso.Tipo));
         Avaliacao().SetTipoAnaliseGancho(caso.Tipo);
         Abrir();
         EXPECT_EQ(caso.Ganchos, Seletor(gqGanchos).isVisible()) << caso.Tipo;
@@ -246,11 +267,10 @@ TEST_F(Passo4Test, NextIsEnabledOnceEveryItemThatCountsIsAnswered) {
                 << caso.Tipo << " " << grupo;
         }
         EXPECT_EQ(true, Botao("btProximo").isEnabled()) << caso.Tipo;
-        const int salvos = FAmbiente.Candidatos->Salvamentos;
         Botao("btProximo").click();
         EXPECT_EQ(kPagina + 1, PaginaDoAssistente(*FAssistente)) << caso.Tipo;
-        EXPECT_EQ(salvos + 1, FAmbiente.Candidatos->Salvamentos) << caso.Tipo;
-        EXPECT_EQ(contados, Avaliacao().Qualitativos().Count()) << caso.Tipo;
+        EXPECT_EQ(contados, FAmbiente.Relido(*FCandidato)->Avaliacao()->Qualitativos().Count())
+            << caso.Tipo;
     }
 }
 
@@ -295,10 +315,8 @@ TEST_F(Passo4Test, EnteringThePageShowsTheStoredAnswers) {
     EXPECT_EQ(QColor(Qt::black), Seletor(gqPressaoQualidade).CorDaLegenda());
     EXPECT_EQ(0, Marcas(gqProdutividade));
     // Arriving by NEXT leaves NEXT enabled; going on is still refused.
-    const int salvos = FAmbiente.Candidatos->Salvamentos;
     Botao("btProximo").click();
     EXPECT_EQ(kPagina, PaginaDoAssistente(*FAssistente));
-    EXPECT_EQ(salvos, FAmbiente.Candidatos->Salvamentos);
 
     // What was marked on the page and taken back elsewhere is unmarked on
     // the way back.
@@ -336,12 +354,14 @@ TEST_F(Passo4Test, TheSheetsTabShowsOneSheetFittedToTheWidth) {
     const QSize tamanhos[] = {{400, 560}, {300, 420}};
     for (int i = 0; i < 2; ++i) {
         TFolhaDeTeste &folha = TFolhaDeTeste::Create(Avaliacao().FolhasDeTeste());
+        folha.SetSequencia(i + 1);
         folha.SetNomeArquivo(QStringLiteral("F%1.jpg").arg(i + 1));
         const cv::Mat pixels(tamanhos[i].height(), tamanhos[i].width(), CV_8UC1, cv::Scalar(230));
         ImageFile(FAmbiente.Configuracao->NomeArquivoCompleto(folha.NomeArquivo()))
             .WriteJpeg(WorkingImage(pixels, 200, 200), 90);
     }
     TFolhaDeTeste &semArquivo = TFolhaDeTeste::Create(Avaliacao().FolhasDeTeste());
+    semArquivo.SetSequencia(3);
     semArquivo.SetNomeArquivo(QStringLiteral("F3.jpg"));
     Abrir();
     Controle<QTabWidget>(QStringLiteral("pcQualitativo")).setCurrentIndex(1);
@@ -369,13 +389,13 @@ TEST_F(Passo4Test, TheSheetsTabShowsOneSheetFittedToTheWidth) {
     clicar(raiz->child(0));
     EXPECT_EQ(tamanhos[0], vista.ImageSize());
     EXPECT_NEAR(vista.viewport()->width(), vista.Zoom() * tamanhos[0].width(), 1.0);
-    EXPECT_EQ(QStringList(), FErros.Mensagens);
+    EXPECT_EQ(QStringList(), FErros.Messages());
 
     // A missing file is reported and the sheet shown stays.
     clicar(raiz->child(2));
-    ASSERT_EQ(1, FErros.Mensagens.size());
-    EXPECT_EQ(true, FErros.Mensagens[0].contains(QStringLiteral("F3.jpg")))
-        << FErros.Mensagens[0].toStdString();
+    ASSERT_EQ(1, FErros.Messages().size());
+    EXPECT_EQ(true, FErros.Messages()[0].contains(QStringLiteral("F3.jpg")))
+        << FErros.Messages()[0].toStdString();
     EXPECT_EQ(tamanhos[0], vista.ImageSize());
     EXPECT_EQ(nullptr, QApplication::overrideCursor());
 
@@ -390,11 +410,13 @@ TEST_F(Passo4Test, Screenshot) {
     for (int tempo = 1; tempo <= 5; ++tempo)
         Avaliacao().ResultadoAvaliacao().SetProdutividade(tempo, produtividade[tempo - 1]);
     Avaliacao().SetTipoAnaliseGancho(tagQualitativo);
-    Avaliacao().SetNumeroFolha(11452);
+    Avaliacao().SetNumeroFolha(11453);
     const QString demonstracao = QStringLiteral("F0011452 - S00001.jpg");
     ASSERT_TRUE(QFile::copy(QStringLiteral(WUMO_SOURCE_DIR "/assets/demo/") + demonstracao,
                             FAmbiente.Configuracao->NomeArquivoCompleto(demonstracao)));
-    TFolhaDeTeste::Create(Avaliacao().FolhasDeTeste()).SetNomeArquivo(demonstracao);
+    TFolhaDeTeste &folha = TFolhaDeTeste::Create(Avaliacao().FolhasDeTeste());
+    folha.SetSequencia(1);
+    folha.SetNomeArquivo(demonstracao);
     Abrir();
     for (int grupo = 0; grupo < 9; ++grupo)
         Clicar(grupo, 2);
@@ -408,8 +430,8 @@ TEST_F(Passo4Test, Screenshot) {
     SalvarTela(*FAssistente, QStringLiteral("TfrmPasso4-pressao.png"));
     Controle<QTabWidget>(QStringLiteral("pcQualitativo")).setCurrentIndex(1);
     auto &arvore = Controle<QTreeWidget>(QStringLiteral("tvFolhas"));
-    QTreeWidgetItem *folha = arvore.topLevelItem(0)->child(0);
-    QTest::mouseClick(arvore.viewport(), Qt::LeftButton, {}, arvore.visualItemRect(folha).center());
+    QTreeWidgetItem *no = arvore.topLevelItem(0)->child(0);
+    QTest::mouseClick(arvore.viewport(), Qt::LeftButton, {}, arvore.visualItemRect(no).center());
     SalvarTela(*FAssistente, QStringLiteral("TfrmPasso4-folhas.png"));
 }
 

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "App/TCandidatoValidator.h"
 #include "Domain/Model/TCandidato.h"
 
 namespace {
@@ -27,11 +26,11 @@ std::unique_ptr<TCandidato> FakeCandidatoService::CreateCandidato() {
 std::unique_ptr<TCandidato> FakeCandidatoService::Load(int) {
     NaoPrevisto("Load");
 }
-void FakeCandidatoService::ValidarERaise(const TCandidato &candidato) {
-    TCandidatoValidator::ValidateAndRaise(candidato);
+void FakeCandidatoService::ValidarERaise(const TCandidato &) {
+    NaoPrevisto("ValidarERaise");
 }
-void FakeCandidatoService::Validar(const TCandidato &candidato, QStringList &mensagens) {
-    TCandidatoValidator::Validate(candidato, mensagens);
+void FakeCandidatoService::Validar(const TCandidato &, QStringList &) {
+    NaoPrevisto("Validar");
 }
 void FakeCandidatoService::Delete(TCandidato &) {
     NaoPrevisto("Delete");

@@ -5,10 +5,9 @@
 #include "App/ICandidatoService.h"
 
 // A candidate service for form tests: Save counts the saves and runs the
-// test's hook, which may record the call or raise to make the save fail;
-// the validation is the real validator's. Every other operation raises
-// std::logic_error, so a form that calls one the test did not expect fails
-// loudly.
+// test's hook, which may record the call or raise to make the save fail.
+// Every other operation raises std::logic_error, so a form that calls one
+// the test did not expect fails loudly.
 class FakeCandidatoService : public ICandidatoService {
 public:
     std::function<void(TCandidato &)> AoSalvar;
