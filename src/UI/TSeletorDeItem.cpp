@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "UI/CoresJanela.h"
+
 namespace {
 
 const QColor kFundo(0xE1, 0xE1, 0xE1);
@@ -31,22 +33,13 @@ QPixmap Icone() {
     return icone;
 }
 
-void PintarLegenda(QLabel *legenda, const QColor &cor) {
-    QPalette paleta = legenda->palette();
-    paleta.setColor(QPalette::WindowText, cor);
-    legenda->setPalette(paleta);
-}
-
 } // namespace
 
 TSeletorDeItem::TSeletorDeItem(const QString &nome, const QString &legenda, QWidget *parent)
     : QFrame(parent), FLegenda(new QLabel(legenda, this)) {
     setObjectName(nome);
     setFixedHeight(kAltura);
-    setAutoFillBackground(true);
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, kFundo);
-    setPalette(paleta);
+    PintarFundo(*this, kFundo);
     setFrameShape(QFrame::Panel);
     setLineWidth(1);
 
@@ -69,7 +62,7 @@ void TSeletorDeItem::SetSelecionado(bool value) {
 }
 
 void TSeletorDeItem::SetRespondido(bool value) {
-    PintarLegenda(FLegenda, value ? kRespondido : QColor(Qt::black));
+    PintarTexto(*FLegenda, value ? kRespondido : QColor(Qt::black));
 }
 
 QColor TSeletorDeItem::CorDaLegenda() const {

@@ -20,6 +20,7 @@
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "Domain/Model/Trim.h"
+#include "UI/CoresJanela.h"
 #include "UI/FormCommon.h"
 #include "UI/Guarded.h"
 #include "UI/TMemoComLimite.h"
@@ -28,7 +29,6 @@
 namespace {
 
 const QColor kVermelho(0xFF, 0x00, 0x00);
-const QColor kCorDoToggle(0xA2, 0xC7, 0xE4);
 const QColor kMolduraDoToggle(0xC5, 0xC6, 0xC5);
 constexpr int kMargemDoTexto = 3;
 constexpr int kMillisegundosDoErro = 3000;
@@ -45,12 +45,6 @@ const char *const kMotivos[] = {
     "Seleção",
     "Outros",
 };
-
-void PintarTexto(QWidget *widget, const QColor &cor) {
-    QPalette paleta = widget->palette();
-    paleta.setColor(QPalette::WindowText, cor);
-    widget->setPalette(paleta);
-}
 
 QLineEdit *Edit(const QString &nome, int limite) {
     auto *edit = new QLineEdit;
@@ -253,15 +247,13 @@ void TfrmPasso1::CriarCampos() {
 }
 
 void TfrmPasso1::DefinirCores() {
-    setAutoFillBackground(true);
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    paleta.setColor(QPalette::WindowText, Qt::black);
-    setPalette(paleta);
+    PintarFundo(*this, Qt::white);
+    // Black whatever the text colour of the wizard's frame around the page.
+    PintarTexto(*this, Qt::black);
     for (TToggleSwitch *toggle : {tsMedicamento, tsCompreendeu})
-        toggle->DefinirCores(kCorDoToggle, Qt::white, kMolduraDoToggle);
+        toggle->DefinirCores(kCorAzulClaro, Qt::white, kMolduraDoToggle);
     for (QLabel *rotulo : FRotulos)
-        PintarTexto(rotulo, Qt::black);
+        PintarTexto(*rotulo, Qt::black);
 }
 
 void TfrmPasso1::GetLegendasBotoes(QString &voltar, QString &avancar) {
@@ -386,12 +378,12 @@ bool TfrmPasso1::ValidarCampos() {
 }
 
 void TfrmPasso1::MarcarErro(QLabel *rotulo) {
-    PintarTexto(rotulo, kVermelho);
+    PintarTexto(*rotulo, kVermelho);
 }
 
 void TfrmPasso1::tmrValidacaoTimer() {
     for (QLabel *rotulo : FRotulos)
-        PintarTexto(rotulo, Qt::black);
+        PintarTexto(*rotulo, Qt::black);
     tmrValidacao->stop();
 }
 

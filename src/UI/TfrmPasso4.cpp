@@ -26,6 +26,7 @@
 #include "Domain/Model/TLaudoQualitativoOutrasIrregularidades.h"
 #include "Domain/Model/TResultadoAvaliacao.h"
 #include "Domain/Service/ImageFile.h"
+#include "UI/CoresJanela.h"
 #include "UI/GraficoRendimento.h"
 #include "UI/Guarded.h"
 #include "UI/SheetView.h"
@@ -73,13 +74,11 @@ bool OpcaoZeroExclusiva(const TLaudoQualitativoItemAbstract &item) {
            dynamic_cast<const TLaudoQualitativoItemEmotividade *>(&item) != nullptr;
 }
 
-// White, with black text whatever the window around it uses.
+// White, with black text whatever the text colour of the wizard's frame
+// around the page.
 void Branco(QWidget *widget) {
-    widget->setAutoFillBackground(true);
-    QPalette paleta = widget->palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    paleta.setColor(QPalette::WindowText, Qt::black);
-    widget->setPalette(paleta);
+    PintarFundo(*widget, Qt::white);
+    PintarTexto(*widget, Qt::black);
 }
 
 QLabel *Rotulo(const QString &nome) {
