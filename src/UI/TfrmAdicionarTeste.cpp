@@ -110,6 +110,11 @@ TfrmAdicionarTeste::TfrmAdicionarTeste(QWidget *owner,
     principal->setContentsMargins(0, 0, 0, 0);
     pgPrincipal = new QStackedWidget(pnPrincipal);
     pgPrincipal->setObjectName(QStringLiteral("pgPrincipal"));
+    // The frame's border colour is its text colour; the pages inside keep the
+    // ordinary text colour.
+    QPalette paginas = pgPrincipal->palette();
+    paginas.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+    pgPrincipal->setPalette(paginas);
     principal->addWidget(pgPrincipal);
 
     pnlBase = Painel(this, QStringLiteral("pnlBase"));

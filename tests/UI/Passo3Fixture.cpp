@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "AmbienteDoAssistente.h"
 #include "App/IFolhaDeTesteService.h"
 #include "App/TAvaliacaoService.h"
 #include "App/TCandidatoService.h"
@@ -85,7 +86,7 @@ TFolhaDeTeste &Passo3Fixture::FolhaMarcada(const SheetGenerator::Options &opcoes
 }
 
 void Passo3Fixture::AbrirPasso3() {
-    FAssistente = std::make_unique<TfrmAdicionarTeste>(nullptr, FFactory);
+    FAssistente = std::make_unique<TfrmAdicionarTeste>(nullptr, FFactory, PassosCom<TfrmPasso3>(2));
     FAssistente->SetCandidato(FCandidato.get());
     FAssistente->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FAssistente.get()));

@@ -22,7 +22,7 @@
 #include "FakeCandidatoService.h"
 #include "Infra/TipoMensagem.h"
 #include "Passo3Fixture.h"
-#include "TCaixaRespondida.h"
+#include "TCaixasRespondidas.h"
 #include "UI/FormCommon.h"
 #include "UI/SheetView.h"
 
@@ -107,11 +107,11 @@ TEST_F(Passo3Correcao, DeleteAsksForATimeMarkRemovesAStrokeAndIgnoresAMargin) {
     Selecionar(Meio(hifen.Reta()));
     ASSERT_EQ(handleDoHifen, FVista->SelectedObject());
     {
-        const TCaixaRespondida caixa;
+        const TCaixasRespondidas caixas;
         Tecla(Qt::Key_Delete);
-        EXPECT_EQ(QStringLiteral("Confirmação"), caixa.Titulo);
-        EXPECT_EQ(QStringLiteral("Confirma a exclusão do Traço Horizontal selecionado?"), caixa.Texto);
-        EXPECT_EQ(QStringLiteral("Não"), caixa.Padrao);
+        EXPECT_EQ(QStringLiteral("Confirmação"), caixas.Ultima().Titulo);
+        EXPECT_EQ(QStringLiteral("Confirma a exclusão do Traço Horizontal selecionado?"), caixas.Ultima().Texto);
+        EXPECT_EQ(QStringLiteral("Não"), caixas.Ultima().Padrao);
     }
     EXPECT_EQ(hifensAntes, hifens.Count());
     EXPECT_TRUE(FVista->HasObject(handleDoHifen));
@@ -260,9 +260,9 @@ TEST_F(Passo3Correcao, TimeMarksAndStrokesDrawnBesideASelectedStroke) {
     ExpectDadosVivos();
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
 
-    const TCaixaRespondida caixa;
+    const TCaixasRespondidas caixas;
     Avancar();
-    EXPECT_EQ(QStringLiteral("Alerta"), caixa.Titulo) << "the review is owed again";
+    EXPECT_EQ(QStringLiteral("Alerta"), caixas.Ultima().Titulo) << "the review is owed again";
     EXPECT_TRUE(FPasso->isVisible());
 }
 
@@ -280,11 +280,11 @@ TEST_F(Passo3Correcao, ALineDrawnWithNoStrokeSelectedGoesAtOnce) {
     const std::vector<int> objetos = FVista->Handles();
     const int palos = Conjunto(1).Palos().Count();
     {
-        const TCaixaRespondida caixa;
+        const TCaixasRespondidas caixas;
         Arrastar(QPoint(20, 20), QPoint(22, 50));
-        EXPECT_EQ(QStringLiteral("Alerta"), caixa.Titulo);
+        EXPECT_EQ(QStringLiteral("Alerta"), caixas.Ultima().Titulo);
         EXPECT_EQ(QStringLiteral("Selecione primeiro um palo vizinho e desenhe novamente."),
-                  caixa.Texto);
+                  caixas.Ultima().Texto);
     }
     EXPECT_EQ(objetos, FVista->Handles());
     EXPECT_EQ(palos, Conjunto(1).Palos().Count());

@@ -14,7 +14,7 @@
 #include "Domain/Model/TFolhasDeTeste.h"
 #include "Domain/Model/TPalo.h"
 #include "Passo3Fixture.h"
-#include "TCaixaRespondida.h"
+#include "TCaixasRespondidas.h"
 #include "UI/SheetView.h"
 #include "UI/TfrmAdicionarTeste.h"
 
@@ -93,13 +93,13 @@ TEST_F(Passo3DePontaAPonta, MarksReviewsAndLocksAGeneratedSheet) {
 
 
     {
-        const TCaixaRespondida caixa;
+        const TCaixasRespondidas caixas;
         Avancar();
-        EXPECT_EQ(QStringLiteral("Alerta"), caixa.Titulo);
+        EXPECT_EQ(QStringLiteral("Alerta"), caixas.Ultima().Titulo);
         EXPECT_EQ(QStringLiteral("Para garantir a qualidade de sua avaliação, antes de avançar para "
                                  "o próximo passo, clique no botão Verificar Ocorrências \"!\" na "
                                  "barra de ferramentas ao lado e verifique todos os palos suspeitos."),
-                  caixa.Texto);
+                  caixas.Ultima().Texto);
     }
     ASSERT_TRUE(FPasso->isVisible());
     EXPECT_FALSE(FAvaliacao.Bloqueada());
