@@ -5,6 +5,7 @@
 #include "UI/TfrmPasso1.h"
 #include "UI/TfrmPasso3.h"
 #include "UI/TfrmPasso4.h"
+#include "UI/TfrmPasso5.h"
 #include "UI/TfrmPassoVazio.h"
 
 namespace {
@@ -27,6 +28,6 @@ TCriadoresDePassos PassosDoAssistente() {
         PassoVazio("Captura das Folhas", "VOLTAR"),
         CriadorDePasso<TfrmPasso3>(),
         CriadorDePasso<TfrmPasso4>(),
-        PassoVazio("Resultado da Avaliação", "VOLTAR"),
+        CriadorDePasso<TfrmPasso5>(),
     };
 }

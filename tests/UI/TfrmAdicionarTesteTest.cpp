@@ -466,15 +466,18 @@ TEST(TfrmAdicionarTeste, TheStepsCarryTheirCaptionsAndButtons) {
     // Stored already: a new candidate's age shows as 0.
     ambiente.Candidatos->Save(*candidato);
 
-    // Step 3 measures the sheets before it lets the user on, and this walk
-    // has none: an empty page with its caption stands in for it.
+    // Steps 3 and 5 measure the sheets when they are entered, and this walk
+    // has none: empty pages with their captions stand in for them.
     TCriadoresDePassos passos = PassosDoAssistente();
-    passos[2] = [](TfrmAdicionarTeste &host,
-                   std::shared_ptr<IServiceFactory> factory) -> std::unique_ptr<TFormWizard> {
-        return std::make_unique<TfrmPassoVazio>(host, std::move(factory),
-                                                QStringLiteral("Análise Quantitativa"),
-                                                QStringLiteral("VOLTAR"), QStringLiteral("PRÓXIMO"));
-    };
+    for (const int pagina : {2, 4})
+        passos[static_cast<std::size_t>(pagina)] =
+            [titulo = QString::fromUtf8(paginas[pagina].Titulo)](
+                TfrmAdicionarTeste &host,
+                std::shared_ptr<IServiceFactory> factory) -> std::unique_ptr<TFormWizard> {
+            return std::make_unique<TfrmPassoVazio>(host, std::move(factory), titulo,
+                                                    QStringLiteral("VOLTAR"),
+                                                    QStringLiteral("PRÓXIMO"));
+        };
     TfrmAdicionarTeste assistente(nullptr, ambiente.Factory, passos);
     assistente.SetCandidato(candidato.get());
     assistente.show();
