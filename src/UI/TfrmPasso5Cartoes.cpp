@@ -102,6 +102,9 @@ QLabel *Valor(const QString &nome) {
     valor->setAlignment(Qt::AlignCenter);
     valor->setMinimumWidth(kLarguraDoValor);
     valor->setFont(Negrito(valor->font()));
+    // As tall as a boxed result, so that terms and results line up.
+    valor->setStyleSheet(
+        QStringLiteral("QLabel { border: 1px solid transparent; padding: 3px 8px; }"));
     return valor;
 }
 
@@ -460,7 +463,7 @@ QWidget *TfrmPasso5::CriarImpulsividade() {
         QStringLiteral("tsImpulsividade"),
         Calculo(QStringLiteral("Impulsividade"),
                 {Equacao(
-                    {Rotulado(QStringLiteral("Maior Palo"), lblIMMaior), Sinal(QStringLiteral("-")),
+                    {Rotulado(QStringLiteral("Maior Palo"), lblIMMaior), Sinal(QStringLiteral("−")),
                      Rotulado(QStringLiteral("Menor Palo"), lblIMMenor), Sinal(QStringLiteral("=")),
                      Rotulado(QStringLiteral("Diferença"), lblIMDiferenca)},
                     Qt::AlignBottom)}),
