@@ -1,6 +1,7 @@
 #include "UI/TfrmPasso5.h"
 
 #include <functional>
+#include <iterator>
 #include <utility>
 
 #include <QChart>
@@ -284,12 +285,14 @@ void TfrmPasso5::MostrarCalculos(const TResultadoAvaliacao &r) {
 
 void TfrmPasso5::MostrarInterpretacoes(const TLaudoQuantitativo &laudo) {
     const QString prefixo = QStringLiteral("Interpretação para a classificação - ");
-    for (int i = 0; i < kInterpretados; ++i) {
+    static_assert(std::size(kObter) == kInterpretados);
+    auto interpretacao = FInterpretacoes.begin();
+    for (const TObter obter : kObter) {
         QStringList texto;
-        const QString classificacao = (laudo.*kObter[i])(texto);
-        TInterpretacao &interpretacao = FInterpretacoes[static_cast<std::size_t>(i)];
-        interpretacao.Memo->setPlainText(texto.join(QLatin1Char('\n')));
-        interpretacao.Legenda->setText(prefixo + classificacao);
+        const QString classificacao = (laudo.*obter)(texto);
+        interpretacao->Memo->setPlainText(texto.join(QLatin1Char('\n')));
+        interpretacao->Legenda->setText(prefixo + classificacao);
+        ++interpretacao;
     }
 }
 

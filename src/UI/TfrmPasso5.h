@@ -143,9 +143,12 @@ private:
     void AtualizarLaudoGanchos(TResultadoAvaliacao *r, const TLaudoQuantitativo *l);
     void VerificarGanchos();
     void AnalisarGanchoClick(TTipoAnaliseGancho modo);
-    // Leaving a hook edit: stores and reclassifies when its value changed
-    // and the edits of its mode are complete.
-    void GanchoExit(const QLineEdit &edit, int armazenado, bool completo);
+    // The stored count a hook edit shows.
+    using TContagemDeGanchos = int (TAvaliacao::*)() const;
+    // Leaving a hook edit of the mode: stores and reclassifies when its value
+    // differs from the stored count and the edits of its mode are complete.
+    void GanchoExit(const QLineEdit &edit, TContagemDeGanchos contagem, TTipoAnaliseGancho modo);
+    void LigarSaida(QLineEdit *edit, TContagemDeGanchos contagem, TTipoAnaliseGancho modo);
     void TotalizarGanchosPorTipo();
     void TotalizarGanchosPorTempo();
 

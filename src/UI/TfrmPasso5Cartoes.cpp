@@ -591,10 +591,7 @@ QWidget *TfrmPasso5::CriarGanchos() {
     total->addWidget(Texto(QStringLiteral("Ganchos: ")), 0, 0);
     total->addWidget(GanchoTotalGeral, 0, 1);
     total->setRowStretch(1, 1);
-    connect(GanchoTotalGeral, &QLineEdit::editingFinished, this, Guarded([this] {
-                GanchoExit(*GanchoTotalGeral, Avaliacao().GanchosTotal(),
-                           !GanchoTotalGeral->text().isEmpty());
-            }));
+    LigarSaida(GanchoTotalGeral, &TAvaliacao::GanchosTotal, tagQuantitativoTotal);
 
     grpGanchoTotalPorTipo =
         Grupo(QStringLiteral("grpGanchoTotalPorTipo"), QStringLiteral("Total por Tipo "));
@@ -616,8 +613,7 @@ QWidget *TfrmPasso5::CriarGanchos() {
     porTipo->addWidget(Texto(QStringLiteral("Total: ")), 2, 3);
     porTipo->addWidget(GanchoTotalTipo, 2, 4);
     porTipo->setColumnMinimumWidth(2, 16);
-    using TContagem = int (TAvaliacao::*)() const;
-    const std::pair<QLineEdit *, TContagem> porTipoEdits[] = {
+    const std::pair<QLineEdit *, TContagemDeGanchos> porTipoEdits[] = {
         {GanchoSE, &TAvaliacao::GanchosSuperiorEsquerdo},
         {GanchoSD, &TAvaliacao::GanchosSuperiorDireito},
         {GanchoIE, &TAvaliacao::GanchosInferiorEsquerdo},
@@ -626,30 +622,26 @@ QWidget *TfrmPasso5::CriarGanchos() {
     for (const auto &[edit, contagem] : porTipoEdits) {
         connect(edit, &QLineEdit::textChanged, this,
                 Guarded([this](const QString &) { TotalizarGanchosPorTipo(); }));
-        connect(edit, &QLineEdit::editingFinished, this,
-                Guarded([this, edit = edit, contagem = contagem] {
-                    GanchoExit(*edit, (Avaliacao().*contagem)(), GanchosPorTipoPreenchidos());
-                }));
+        LigarSaida(edit, contagem, tagQuantitativoPorTipo);
     }
 
     grpGanchoTotalPorTempo = Grupo(QStringLiteral("grpGanchoTotalPorTempo"),
                                    QStringLiteral("Total por Intervalo de Tempo"));
     auto *porTempo = new QGridLayout(grpGanchoTotalPorTempo);
     porTempo->setHorizontalSpacing(8);
-    const TContagem porTempoContagens[] = {&TAvaliacao::GanchosT1, &TAvaliacao::GanchosT2,
-                                           &TAvaliacao::GanchosT3, &TAvaliacao::GanchosT4,
-                                           &TAvaliacao::GanchosT5};
-    for (std::size_t t = 0; t < GanchoT.size(); ++t) {
-        QLineEdit *edit = GanchoT[t] = EditDeGanchos(QStringLiteral("GanchoT%1").arg(t + 1), 3);
-        const auto coluna = static_cast<int>(t);
-        porTempo->addWidget(Sinal(QStringLiteral("T%1:").arg(t + 1)), 0, coluna);
-        porTempo->addWidget(edit, 1, coluna);
-        const TContagem contagem = porTempoContagens[t];
+    const TContagemDeGanchos porTempoContagens[] = {&TAvaliacao::GanchosT1, &TAvaliacao::GanchosT2,
+                                                    &TAvaliacao::GanchosT3, &TAvaliacao::GanchosT4,
+                                                    &TAvaliacao::GanchosT5};
+    int tempo = 0;
+    for (const TContagemDeGanchos contagem : porTempoContagens) {
+        QLineEdit *edit = EditDeGanchos(QStringLiteral("GanchoT%1").arg(tempo + 1), 3);
+        GanchoT[static_cast<std::size_t>(tempo)] = edit;
+        porTempo->addWidget(Sinal(QStringLiteral("T%1:").arg(tempo + 1)), 0, tempo);
+        porTempo->addWidget(edit, 1, tempo);
+        ++tempo;
         connect(edit, &QLineEdit::textChanged, this,
                 Guarded([this](const QString &) { TotalizarGanchosPorTempo(); }));
-        connect(edit, &QLineEdit::editingFinished, this, Guarded([this, edit, contagem] {
-                    GanchoExit(*edit, (Avaliacao().*contagem)(), GanchosPorTempoPreenchidos());
-                }));
+        LigarSaida(edit, contagem, tagQuantitativoPorTempo);
     }
     GanchoTotalTempo = Soma(QStringLiteral("GanchoTotalTempo"));
     porTempo->addWidget(Sinal(QStringLiteral("Total: ")), 0, 6);
@@ -683,6 +675,11 @@ QWidget *TfrmPasso5::CriarGanchos() {
     coluna->addWidget(GroupBox1, 1);
     coluna->addStretch();
     return cartao;
+}
+
+void TfrmPasso5::LigarSaida(QLineEdit *edit, TContagemDeGanchos contagem, TTipoAnaliseGancho modo) {
+    connect(edit, &QLineEdit::editingFinished, this,
+            Guarded([this, edit, contagem, modo] { GanchoExit(*edit, contagem, modo); }));
 }
 
 void TfrmPasso5::DefinirCores() {

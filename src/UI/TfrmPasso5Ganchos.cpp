@@ -251,12 +251,16 @@ void TfrmPasso5::AnalisarGanchoClick(TTipoAnaliseGancho modo) {
     }
 }
 
-void TfrmPasso5::GanchoExit(const QLineEdit &edit, int armazenado, bool completo) {
+void TfrmPasso5::GanchoExit(const QLineEdit &edit, TContagemDeGanchos contagem,
+                            TTipoAnaliseGancho modo) {
     // The focus also leaves an edit when the wizard closes, even while it is
     // being destroyed: that is no leaving of the edit.
     if (window()->isHidden())
         return;
-    if (TextoParaInteiro(edit.text()) == armazenado || !completo)
+    const bool completo = modo == tagQuantitativoTotal     ? !edit.text().isEmpty()
+                          : modo == tagQuantitativoPorTipo ? GanchosPorTipoPreenchidos()
+                                                           : GanchosPorTempoPreenchidos();
+    if (!completo || TextoParaInteiro(edit.text()) == (Avaliacao().*contagem)())
         return;
     GravarGanchos();
     AtualizarLaudoGanchos(nullptr, nullptr);
