@@ -590,7 +590,6 @@ QWidget *TfrmPasso5::CriarGanchos() {
     auto *total = new QGridLayout(grpGanchoTotalGeral);
     total->addWidget(Texto(QStringLiteral("Ganchos: ")), 0, 0);
     total->addWidget(GanchoTotalGeral, 0, 1);
-    total->setRowStretch(1, 1);
     LigarSaida(GanchoTotalGeral, &TAvaliacao::GanchosTotal, tagQuantitativoTotal);
 
     grpGanchoTotalPorTipo =
