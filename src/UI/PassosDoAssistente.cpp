@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "UI/TfrmPasso2.h"
 #include "UI/TfrmPassoVazio.h"
 
 namespace {
@@ -20,7 +21,7 @@ TCriadorDePasso PassoVazio(const char *caption, const char *voltar) {
 
 TCriadoresDePassos PassosDoAssistente() {
     return {
-        PassoVazio("Informações do Teste", ""),         PassoVazio("Captura das Folhas", "VOLTAR"),
+        PassoVazio("Informações do Teste", ""),         CriadorDePasso<TfrmPasso2>(),
         PassoVazio("Análise Quantitativa", "VOLTAR"),   PassoVazio("Análise Qualitativa", "VOLTAR"),
         PassoVazio("Resultado da Avaliação", "VOLTAR"),
     };

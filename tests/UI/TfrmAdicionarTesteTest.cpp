@@ -21,6 +21,7 @@
 #include "FakeCandidatoService.h"
 #include "FakeServiceFactory.h"
 #include "UI/TFormWizard.h"
+#include "UI/TfrmPassoVazio.h"
 #include "UI/TWumoApplication.h"
 
 namespace {
@@ -468,7 +469,15 @@ TEST(TfrmAdicionarTeste, EmptyStepsCarryTheirCaptionsAndButtons) {
     auto candidatos = std::make_shared<FakeCandidatoService>();
     factory->Candidatos = candidatos;
     TCandidato candidato;
-    TfrmAdicionarTeste assistente(nullptr, factory);
+    TCriadoresDePassos passos = PassosDoAssistente();
+    // Step 2 is built: it needs an evaluation and the services; its own test drives it.
+    passos[1] = [](TfrmAdicionarTeste &host, std::shared_ptr<IServiceFactory> servicos)
+        -> std::unique_ptr<TFormWizard> {
+        return std::make_unique<TfrmPassoVazio>(host, std::move(servicos),
+                                                QStringLiteral("Captura das Folhas"),
+                                                QStringLiteral("VOLTAR"), QStringLiteral("PRÓXIMO"));
+    };
+    TfrmAdicionarTeste assistente(nullptr, factory, passos);
     assistente.SetCandidato(&candidato);
     assistente.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&assistente));
