@@ -143,23 +143,6 @@ protected:
                           grade.visualItemRect(grade.item(linha)).center());
     }
 
-    // A fake scanner library with one device, fake:0, sending a page of nivel.
-    static std::shared_ptr<FakeScannerDriver> ScannerFalso(int nivel) {
-        auto driver = std::make_shared<FakeScannerDriver>();
-        driver->AddDevice({"fake:0", "Fake", "Scanner", "flatbed scanner"});
-        ScannerOption resolucao;
-        resolucao.Name = "resolution";
-        resolucao.Type = ScannerOption::Kind::Number;
-        resolucao.Active = resolucao.Settable = true;
-        resolucao.IsRange = true;
-        resolucao.Min = 50;
-        resolucao.Max = 600;
-        resolucao.Quant = 1;
-        driver->AddOption(resolucao, 200.0);
-        driver->SetPage(PaginaCinza(nivel), 4096);
-        return driver;
-    }
-
     // The candidates live as long as the fixture, so the wizard never
     // outlives its candidate.
     TCandidato &Guardar(std::unique_ptr<TCandidato> candidato) {
@@ -359,7 +342,7 @@ TEST_F(Passo2Test, WhileACaptureRunsTheWizardIsLockedAndItComesBackOnEveryPath) 
         SCOPED_TRACE(caso.nome);
         NovoCaso();
         TCandidato &candidato = NovoCandidato(1, 1);
-        auto driver = ScannerFalso(90);
+        auto driver = FakeScannerDriver::OneDevice(PaginaCinza(90));
         if (caso.falha)
             driver->FailAt(FakeScannerDriver::Step::Read,
                            QStringLiteral("O papel atolou no scanner."));
@@ -466,7 +449,7 @@ TEST_F(Passo2Test, AMissingImagePairsNoPictureWithAnotherSheet) {
     const QByteArray primeira = FileSha256(FServicos->Imagem(folhas.Items(0).NomeArquivo()));
     const QByteArray terceira = FileSha256(FServicos->Imagem(folhas.Items(2).NomeArquivo()));
 
-    Abrir(candidato, ScannerFalso(90));
+    Abrir(candidato, FakeScannerDriver::OneDevice(PaginaCinza(90)));
     EXPECT_EQ(
         QStringList{
             QStringLiteral("Erro ao ler as imagens. O arquivo [%1] não existe.").arg(ausente)},
@@ -494,7 +477,7 @@ TEST_F(Passo2Test, AMissingImagePairsNoPictureWithAnotherSheet) {
 
 TEST_F(Passo2Test, DeletesTheChosenSheetAfterAskingAndBackSavesTheDeletion) {
     TCandidato &candidato = NovoCandidato(12, 345);
-    auto driver = ScannerFalso(60);
+    auto driver = FakeScannerDriver::OneDevice(PaginaCinza(60));
     Abrir(candidato, driver);
     Clicar("btExcluir");
     EXPECT_EQ(QStringList{"Nenhuma folha foi incluída para correção!"}, FErros->Messages());
