@@ -552,6 +552,7 @@ void TfrmPasso2::Capturar(const QByteArray &dispositivo) {
         HabilitarVoltar(true);
         lblScanning->clear();
         lblProgress->clear();
+        pbView->setValue(0);
         AtualizarControles();
     });
     WorkingImage imagem;

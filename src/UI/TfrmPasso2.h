@@ -127,6 +127,7 @@ private:
     // The device names of the scanners of lsScanners, item by item.
     QList<QByteArray> ScannerDriverNameList;
     bool FDigitalizacaoViaWIA = false;
-    // The captured images of the sheets not yet written, by sheet.
+    // The captured images of the new sheets, by sheet: each is written when
+    // its sheet's row is inserted, again after a save that rolled back.
     std::map<const TFolhaDeTeste *, WorkingImage> FImagens;
 };

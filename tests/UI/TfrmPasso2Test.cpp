@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -216,7 +217,9 @@ protected:
     std::unique_ptr<TfrmAdicionarTeste> FAssistente;
 };
 
-TEST_F(Passo2Test, CaptureIsEnabledExactlyWithSixLotAndSevenSheetDigits) {
+TEST_F(Passo2Test, CaptureNeedsSixLotAndSevenSheetDigitsOfASheetNotUsedBefore) {
+    // Another evaluation has lot 12 and sheet 345.
+    CandidatoComFolhas({});
     TCandidato &candidato = NovoCandidato();
     Abrir(candidato);
     EXPECT_EQ(QStringLiteral("Captura das Folhas  "), W<QLabel>("lblNomeTela").text());
@@ -262,6 +265,15 @@ TEST_F(Passo2Test, CaptureIsEnabledExactlyWithSixLotAndSevenSheetDigits) {
         EXPECT_EQ(QString::fromLatin1(caso.folhaAceita), W<QLineEdit>("edNumFolha").text());
         EXPECT_EQ(caso.habilitado, W<QPushButton>("btDigitalizarFolha").isEnabled());
     }
+
+    Digitar("edNumLote", QStringLiteral("000012"));
+    Digitar("edNumFolha", QStringLiteral("0000345"));
+    Clicar("btDigitalizarFolha");
+    EXPECT_EQ(QStringList{"O Numero da Folha [345] do Lote [12] já foi utilizado em outro teste. "
+                          "Favor verificar o número do lote e da folha."},
+              FErros->Messages());
+    EXPECT_EQ(0, Grade().count());
+    EXPECT_EQ(0, candidato.Avaliacao()->FolhasDeTeste().Count());
 }
 
 TEST_F(Passo2Test, CapturesTwoSheetsSavesThemAndShowsThemAgain) {
@@ -378,6 +390,7 @@ TEST_F(Passo2Test, WhileACaptureRunsTheWizardIsLockedAndItComesBackOnEveryPath) 
             EXPECT_TRUE(W(botao).isEnabled()) << botao;
         EXPECT_EQ(nullptr, QApplication::overrideCursor());
         EXPECT_EQ(QString(), W<QLabel>("lblScanning").text());
+        EXPECT_EQ(0, W<QProgressBar>("pbView").value());
     }
 }
 
