@@ -287,10 +287,13 @@ void TfrmPasso2::CriarComponentes() {
             Guarded([this](const QString &) { HabilitarCaptura(); }));
     connect(edNumFolha, &QLineEdit::textChanged, this,
             Guarded([this](const QString &) { HabilitarCaptura(); }));
-    connect(edNumLote, &QLineEdit::editingFinished, this,
-            Guarded([this] { GuardarNumero(*edNumLote); }));
-    connect(edNumFolha, &QLineEdit::editingFinished, this,
-            Guarded([this] { GuardarNumero(*edNumFolha); }));
+    // The focus also leaves an edit when the wizard is closing, even while
+    // it is being destroyed: that is no leaving of the edit.
+    for (QLineEdit *edit : {edNumLote, edNumFolha})
+        connect(edit, &QLineEdit::editingFinished, this, Guarded([this, edit] {
+                    if (!window()->isHidden())
+                        GuardarNumero(*edit);
+                }));
     connect(imNumeroLote, &QToolButton::clicked, this,
             Guarded([this](bool) { ExibirMensagemLoteFolha(); }));
     connect(imNumeroFolha, &QToolButton::clicked, this,

@@ -274,6 +274,13 @@ TEST_F(Passo2Test, CaptureNeedsSixLotAndSevenSheetDigitsOfASheetNotUsedBefore) {
               FErros->Messages());
     EXPECT_EQ(0, Grade().count());
     EXPECT_EQ(0, candidato.Avaliacao()->FolhasDeTeste().Count());
+
+    // The wizard going away takes the focus from an edit: nothing is stored.
+    W<QLineEdit>("edNumLote").setFocus();
+    Digitar("edNumLote", QStringLiteral("000099"));
+    ASSERT_TRUE(W<QLineEdit>("edNumLote").hasFocus());
+    FAssistente.reset();
+    EXPECT_EQ(12, candidato.Avaliacao()->NumeroLote());
 }
 
 TEST_F(Passo2Test, CapturesTwoSheetsSavesThemAndShowsThemAgain) {
