@@ -33,12 +33,6 @@ namespace {
 
 const QLocale kPtBr(QLocale::Portuguese, QLocale::Brazil);
 
-// A paragraph of the length the norm texts have.
-const QString kTextoDaClassificacao = QStringLiteral(
-    "Indica um desempenho situado na faixa média da população de referência, compatível com um ritmo de "
-    "trabalho regular e com a capacidade de manter o esforço ao longo da tarefa, sem sinais de fadiga "
-    "acentuada ou de oscilações que mereçam atenção especial na interpretação.");
-
 // Makes `locale` the user's format (the default locale) while it lives.
 class DefaultLocale {
 public:
@@ -69,7 +63,7 @@ struct Servicos {
         Factory->Avaliacoes = Avaliacoes;
         Factory->Laudos = Laudos;
         Factory->Logger = Logger;
-        Laudos->Texto = kTextoDaClassificacao;
+        Laudos->Texto = TextoDeClassificacaoTipico();
     }
 
     std::shared_ptr<FakeServiceFactory> Factory = std::make_shared<FakeServiceFactory>();
@@ -106,42 +100,6 @@ QString Simplified(const QString &text) {
     return lines.join(QLatin1Char('\n'));
 }
 
-// The rows of a page picture crossed by a rule (dark over most of the width
-// between the margins), in points from the page's top.
-std::vector<double> Rules(const QImage &page, double dpi) {
-    std::vector<double> rows;
-    const int left = qRound(12 / 25.4 * dpi);
-    const int right = qRound(203 / 25.4 * dpi);
-    for (int y = 0; y < page.height(); ++y) {
-        int dark = 0;
-        for (int x = left; x < right; ++x)
-            dark += qGray(page.pixel(x, y)) < 160;
-        if (dark > (right - left) * 95 / 100)
-            rows.push_back(y * 72.0 / dpi);
-    }
-    return rows;
-}
-
-// Pictures of the pages at 100 dpi, also kept in the build tree for review
-// as <name>-<page>.png.
-std::vector<QImage> PagePictures(const QString &pdf, int pages, const QString &name) {
-    QTemporaryDir dir;
-    const QString prefix = dir.filePath(QStringLiteral("pagina"));
-    const ToolRun png = RunTool(QStringLiteral("pdftoppm"),
-                                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf, prefix});
-    EXPECT_EQ(0, png.ExitCode) << png.Err.toStdString();
-    QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR));
-    std::vector<QImage> pictures;
-    for (int page = 1; page <= pages; ++page) {
-        const QString file = prefix + QStringLiteral("-%1.png").arg(page);
-        const QString kept = QStringLiteral(WUMO_SCREENSHOT_DIR "/%1-%2.png").arg(name).arg(page);
-        QFile::remove(kept);
-        QFile::copy(file, kept);
-        pictures.emplace_back(file);
-    }
-    return pictures;
-}
-
 const QStringList kTitulosQuantitativos{
     QStringLiteral("01. Produtividade"),       QStringLiteral("02. Ritmo NOR"),
     QStringLiteral("04. Distância entre Palos"), QStringLiteral("05. Tamanho dos Palos"),
@@ -159,7 +117,8 @@ QStringList CheckReport(const QString &pdf, const QString &name) {
     const std::vector<std::vector<PdfWord>> words = PdfWords(pdf);
     const int pages = static_cast<int>(words.size());
     const QStringList texts = PageTexts(pdf, pages);
-    const std::vector<QImage> pictures = PagePictures(pdf, pages, name);
+    const std::vector<QImage> pictures =
+        PdfPagePictures(pdf, pages, 100, QStringLiteral(WUMO_SCREENSHOT_DIR "/") + name);
     QStringList simplified;
     for (int page = 1; page <= pages; ++page) {
         const QString text = Simplified(texts[page - 1]);
@@ -190,7 +149,7 @@ QStringList CheckReport(const QString &pdf, const QString &name) {
                 bodyTop = std::min(bodyTop, word.Box.top());
                 bodyBottom = std::max(bodyBottom, word.Box.bottom());
             }
-        const std::vector<double> rules = Rules(pictures[static_cast<std::size_t>(page - 1)], 100);
+        const std::vector<double> rules = PdfRuleRows(pictures[static_cast<std::size_t>(page - 1)], 100, 10, 205);
         if (rules.size() < 2) {
             ADD_FAILURE() << "page " << page << " has " << rules.size() << " rules";
             continue;
@@ -420,13 +379,13 @@ const Caso kCasos[] = {
      {"Santos Fim\n", "Sexo: Indefinido", "Naturalidade: São José dos Campos"},
      {}},
     {"long-texts-everywhere",
-     [](TCandidato &, FakeLaudoService &laudos) { laudos.Texto = kTextoDaClassificacao.repeated(7); },
+     [](TCandidato &, FakeLaudoService &laudos) { laudos.Texto = TextoDeClassificacaoTipico().repeated(7); },
      {},
      {}},
     {"long-texts-in-sections-5-and-15",
      [](TCandidato &, FakeLaudoService &laudos) {
-         laudos.Textos[vaTamanhoPalos] = kTextoDaClassificacao.repeated(14);
-         laudos.Textos[vaDirecaoLinhas] = kTextoDaClassificacao.repeated(9);
+         laudos.Textos[vaTamanhoPalos] = TextoDeClassificacaoTipico().repeated(14);
+         laudos.Textos[vaDirecaoLinhas] = TextoDeClassificacaoTipico().repeated(9);
      },
      {},
      {}},

@@ -83,3 +83,10 @@ std::unique_ptr<TCandidato> NovoCandidatoDoRelatorio() {
     PreencherRespostas(avaliacao);
     return candidato;
 }
+
+QString TextoDeClassificacaoTipico() {
+    return QStringLiteral(
+        "Indica um desempenho situado na faixa média da população de referência, compatível com um ritmo "
+        "de trabalho regular e com a capacidade de manter o esforço ao longo da tarefa, sem sinais de "
+        "fadiga acentuada ou de oscilações que mereçam atenção especial na interpretação.");
+}

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QString>
+
 class TCandidato;
 
 // An examinee whose evaluation carries everything the report prints: lot 12
@@ -12,3 +14,6 @@ class TCandidato;
 // qualitative group: options with texts, the graph's option without one, a
 // multiple choice with two options ticked.
 std::unique_ptr<TCandidato> NovoCandidatoDoRelatorio();
+
+// A norm interpretation text of the usual length (three lines of the report).
+QString TextoDeClassificacaoTipico();
