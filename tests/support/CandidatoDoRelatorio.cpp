@@ -6,7 +6,12 @@
 
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
+#include "Domain/Model/TConjuntoDePalos.h"
+#include "Domain/Model/TFolhaDeTeste.h"
+#include "Domain/Model/TFolhasDeTeste.h"
+#include "Domain/Model/THifen.h"
 #include "Domain/Model/TLaudoQualitativo.h"
+#include "Domain/Model/TPalo.h"
 #include "Domain/Model/TResultadoAvaliacao.h"
 
 namespace {
@@ -37,6 +42,37 @@ void PreencherResultado(TResultadoAvaliacao &resultado) {
     resultado.AddGanchosPorTipo(vSuperior, hDireito, 3);
     resultado.AddGanchosPorTipo(vInferior, hEsquerdo, 2);
     resultado.AddGanchosPorTipo(vInferior, hDireito, 1);
+}
+
+// One sheet at 200 dpi with its three margins and, for each interval, two
+// rows of strokes of varied sizes and slants, the second ending in the time
+// mark: what the sheet measurement reads.
+void MarcarFolha(TAvaliacao &avaliacao) {
+    constexpr int kLinhasPorTempo = 2;
+    constexpr int kPalosPorLinha = 24;
+    TFolhaDeTeste &folha = TFolhaDeTeste::Create(avaliacao.FolhasDeTeste());
+    folha.SetSequencia(1);
+    folha.SetNomeArquivo(QStringLiteral("F%1 - S00001.jpg").arg(avaliacao.NumeroFolhaAsString()));
+    folha.SetDPI(200);
+    folha.MargemEsquerda().SetCoordenadas(150, 100, 150, 2400);
+    folha.MargemDireita().SetCoordenadas(1537, 100, 1537, 2400);
+    folha.MargemSuperior().SetCoordenadas(150, 180, 1537, 182);
+    for (int linha = 0; linha < 5 * kLinhasPorTempo; ++linha) {
+        const int base = 300 + linha * 200;
+        const int inicio = 180 + 7 * linha;
+        TConjuntoDePalos &conjunto = TConjuntoDePalos::Create(folha.ConjuntoDePalosLista());
+        conjunto.SetTempo(linha / kLinhasPorTempo + 1);
+        conjunto.Reta().SetCoordenadas(inicio - 10, base - 40, inicio + kPalosPorLinha * 48, base - 40 + linha % 3);
+        int x = inicio;
+        for (int p = 0; p < kPalosPorLinha; ++p) {
+            const int altura = 55 + (7 * p + 5 * linha) % 29;
+            const int inclinacao = (p + linha) % 5 - 2;
+            TPalo::Create(conjunto.Palos()).SetCoordenadas(x + 4 * inclinacao, base - altura, x, base);
+            x += 44 + (p + linha) % 7;
+        }
+        if (linha % kLinhasPorTempo == kLinhasPorTempo - 1)
+            THifen::Create(conjunto.HifenLista()).Reta().SetCoordenadas(x, base - 40, x + 30, base - 40);
+    }
 }
 
 void PreencherRespostas(TAvaliacao &avaliacao) {
@@ -79,6 +115,7 @@ std::unique_ptr<TCandidato> NovoCandidatoDoRelatorio() {
     avaliacao.SetGanchosSuperiorDireito(3);
     avaliacao.SetGanchosInferiorEsquerdo(2);
     avaliacao.SetGanchosInferiorDireito(1);
+    MarcarFolha(avaliacao);
     PreencherResultado(avaliacao.ResultadoAvaliacao());
     PreencherRespostas(avaliacao);
     return candidato;
