@@ -49,7 +49,8 @@ void PreencherResultado(TResultadoAvaliacao &resultado) {
 // mark: what the sheet measurement reads.
 void MarcarFolha(TAvaliacao &avaliacao) {
     constexpr int kLinhasPorTempo = 2;
-    constexpr int kPalosPorLinha = 24;
+    // Strokes per row in each interval: the productivity rises and falls.
+    constexpr std::array<int, 5> kPalosPorLinha{21, 24, 25, 23, 20};
     TFolhaDeTeste &folha = TFolhaDeTeste::Create(avaliacao.FolhasDeTeste());
     folha.SetSequencia(1);
     folha.SetNomeArquivo(QStringLiteral("F%1 - S00001.jpg").arg(avaliacao.NumeroFolhaAsString()));
@@ -60,11 +61,13 @@ void MarcarFolha(TAvaliacao &avaliacao) {
     for (int linha = 0; linha < 5 * kLinhasPorTempo; ++linha) {
         const int base = 300 + linha * 200;
         const int inicio = 180 + 7 * linha;
+        const int tempo = linha / kLinhasPorTempo + 1;
+        const int palos = kPalosPorLinha[static_cast<std::size_t>(tempo - 1)];
         TConjuntoDePalos &conjunto = TConjuntoDePalos::Create(folha.ConjuntoDePalosLista());
-        conjunto.SetTempo(linha / kLinhasPorTempo + 1);
-        conjunto.Reta().SetCoordenadas(inicio - 10, base - 40, inicio + kPalosPorLinha * 48, base - 40 + linha % 3);
+        conjunto.SetTempo(tempo);
+        conjunto.Reta().SetCoordenadas(inicio - 10, base - 40, inicio + palos * 48, base - 40);
         int x = inicio;
-        for (int p = 0; p < kPalosPorLinha; ++p) {
+        for (int p = 0; p < palos; ++p) {
             const int altura = 55 + (7 * p + 5 * linha) % 29;
             const int inclinacao = (p + linha) % 5 - 2;
             TPalo::Create(conjunto.Palos()).SetCoordenadas(x + 4 * inclinacao, base - altura, x, base);
