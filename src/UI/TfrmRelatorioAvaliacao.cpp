@@ -72,7 +72,7 @@ ReportCell Item(const QString &rotulo, const QString &valor, std::optional<doubl
 
 // Items side by side: each starts at its position and ends a little before
 // the next one, so a long value wraps inside its own column.
-QList<ReportCell> Linha(QList<std::pair<QString, QString>> itens, const QList<double> &posicoes) {
+QList<ReportCell> Linha(const QList<std::pair<QString, QString>> &itens, const QList<double> &posicoes) {
     constexpr double kFolgaEntreItens = 2;
     QList<ReportCell> cells;
     for (qsizetype i = 0; i < itens.size(); ++i) {
