@@ -7,13 +7,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "App/IUtilityService.h"
+#include "App/TUtilityService.h"
 #include "Infra/IFileDialogs.h"
 #include "Infra/IFormularioProgresso.h"
 #include "Infra/IMessageBox.h"
 #include "Infra/Migration/TMigrationFactory.h"
 #include "Infra/Migration/TSQLiteUtilFactory.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
+#include "Infra/Repository/TDAOFacade.h"
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "Infra/TProcessoBackup.h"
 #include "Infra/TProcessoRestore.h"
@@ -63,16 +64,6 @@ public:
     }
 };
 
-class ConnectionUtility final : public IUtilityService {
-public:
-    explicit ConnectionUtility(std::shared_ptr<IConnection> connection) : FConnection(std::move(connection)) {}
-    void OpenDatabase() override { FConnection->Connect(); }
-    void CloseDatabase() override { FConnection->Disconnect(); }
-
-private:
-    std::shared_ptr<IConnection> FConnection;
-};
-
 void Check(bool ok, const QString &what) {
     if (!ok)
         throw std::runtime_error(what.toStdString());
@@ -101,7 +92,7 @@ public:
         FConnection->SetDatabase(FProgram + QStringLiteral("/Wumo.dat"));
         FConnection->Connect();
         FConfig = std::make_shared<TConfiguracaoINIFileService>(FProgram);
-        FUtility = std::make_shared<ConnectionUtility>(FConnection);
+        FUtility = std::make_shared<TUtilityService>(std::make_shared<TDAOFacade>(FConnection));
     }
 
     void Backup() {
@@ -141,7 +132,7 @@ private:
     std::shared_ptr<SilentLogger> FLogger = std::make_shared<SilentLogger>();
     std::shared_ptr<TDAOConnectionWithMigration> FConnection;
     std::shared_ptr<TConfiguracaoINIFileService> FConfig;
-    std::shared_ptr<ConnectionUtility> FUtility;
+    std::shared_ptr<TUtilityService> FUtility;
 };
 
 // Budget: under 20 s for 500 MB of images.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "App/TAvaliacaoService.h"
 #include "App/TFolhaDeTesteService.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
@@ -18,15 +19,17 @@
 #include "Domain/Service/TDetectorDePalos.h"
 #include "Domain/Service/WorkingImageBitmap.h"
 #include "FilteredSheet.h"
+#include "Infra/Repository/TDAOConnection.h"
+#include "Infra/Repository/TDAOFacade.h"
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "SheetMarking.h"
 #include "SilentLogger.h"
 
 // One interval line as step 3 handles it on a generated 200-dpi sheet whose
 // other lines are already detected and drawn: the set is added, the strokes
-// detected and drawn, and the sheet measured on a cleared result, as the
-// evaluation service measures the sheets up to the one being marked. Budget
-// on the development machine: median under 50 ms.
+// detected and drawn, and the evaluation service measures the sheets up to
+// the one being marked. Budget on the development machine: median under
+// 50 ms.
 
 namespace {
 
@@ -40,11 +43,14 @@ void BM_OneIntervalLine(benchmark::State &state) {
     }
     ini.close();
     auto logger = std::make_shared<SilentLogger>();
-    TFolhaDeTesteService service(
-        std::make_shared<TConfiguracaoINIFileService>(folder.path()), logger,
-        std::make_shared<TDetectorDePalos>(std::make_shared<TDetectorDeObjetosFactory>(logger),
-                                           logger));
-    TAvaliadorDeFolhaDeTeste avaliador(logger);
+    const auto configuracao = std::make_shared<TConfiguracaoINIFileService>(folder.path());
+    TFolhaDeTesteService service(configuracao, logger,
+                                 std::make_shared<TDetectorDePalos>(
+                                     std::make_shared<TDetectorDeObjetosFactory>(logger), logger));
+    // Measuring reaches no database.
+    TAvaliacaoService avaliacaoService(
+        std::make_shared<TDAOFacade>(std::make_shared<TDAOConnection>()), configuracao,
+        std::make_shared<TAvaliadorDeFolhaDeTeste>(logger), logger);
 
     HeadlessSheetOverlay overlay;
     WorkingImageBitmap bitmap(overlay);
@@ -65,12 +71,10 @@ void BM_OneIntervalLine(benchmark::State &state) {
 
     int palos = 0;
     for (auto _ : state) {
-        const int handle =
-            overlay.AddLine(QLine(reta.Left, reta.Top, reta.Right, reta.Bottom), 0);
+        const int handle = overlay.AddLine(QLine(reta.Left, reta.Top, reta.Right, reta.Bottom), 0);
         service.AdicionarConjuntoDePalos(folha, reta, ultimo.Interval, handle);
         service.DetectarPalos(folha, bitmap, {});
-        avaliacao.ResultadoAvaliacao().Clear();
-        avaliador.AvaliarPalos(folha, avaliacao.ResultadoAvaliacao());
+        avaliacaoService.AvaliarParcialmenteAteAFolha(avaliacao, &folha);
 
         state.PauseTiming();
         palos = avaliacao.ResultadoAvaliacao().ProdutividadeTotal();

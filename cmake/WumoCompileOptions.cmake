@@ -17,17 +17,13 @@ endfunction()
 # The test main fixes LANG and the Qt platform for every run; the property
 # below only repeats the platform, because gtest_discover_tests splits a list
 # of several variables into separate properties.
-#   wumo_add_test(<name> LABEL <label> [MAIN <target>] SOURCES <files...> LIBS <targets...>)
-# MAIN replaces the test main, for tests that need an application object of
-# their own.
+#   wumo_add_test(<name> LABEL <label> SOURCES <files...> LIBS <targets...>)
 function(wumo_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL;MAIN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   wumo_target_warnings(${name})
-  # Form tests need a QApplication before any widget exists.
-  if(ARG_MAIN)
-    set(test_main ${ARG_MAIN})
-  elseif(ARG_LABEL STREQUAL "gui")
+  # Form tests need the application object before any widget exists.
+  if(ARG_LABEL STREQUAL "gui")
     set(test_main wumo_test_gui_main)
   else()
     set(test_main wumo_test_main)

@@ -11,6 +11,7 @@
 class TAvaliacao;
 class TCandidato;
 class TCandidatos;
+class TFolhaDeTeste;
 
 // The aggregate of a candidate and its one evaluation: created, loaded whole,
 // validated, saved in one transaction, deleted with its image files, and the
@@ -33,6 +34,10 @@ public:
     // Deletes the whole tree, image files included, in one transaction.
     virtual void Delete(TCandidato &candidato) = 0;
     virtual void DeleteById(int id) = 0;
+    // For the OnInsert handler of a new sheet, once it has written the
+    // sheet's image file during Save: the file is removed again when the save
+    // rolls back, so a failed save leaves no image without its row.
+    virtual void RegistrarImagemGravada(const TFolhaDeTeste &folha) = 0;
 
     virtual void FindAll(TCandidatos &candidatos, TCandidatosOrderBy orderBy,
                          TCandidatosAvaliacaoFilter avaliacaoFilter) = 0;

@@ -34,6 +34,12 @@ public:
     QDateTime DataUltimoBackup;
     QDateTime DataUltimoRestore;
     bool HabilitarDigitalizacaoAlternativa_WIA = false;
+    // Host (optionally with ":port") of the update page, read over HTTPS;
+    // empty: no update check. Installation setting, never saved.
+    QString ServidorAtualizacao;
+    // Host of the help pages (manual, tutorials, home page); empty: the help
+    // links do nothing. Installation setting, never saved.
+    QString ServidorAjuda;
 
     // value, or the evaluator typed last when value is empty and the last
     // evaluator is to be offered.

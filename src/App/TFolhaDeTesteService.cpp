@@ -40,11 +40,12 @@ const TAvaliacao &AvaliacaoDaFolha(const TFolhaDeTeste &folha) {
 
 } // namespace
 
+// The configuration is part of the registered constructor; the image files
+// it locates are deleted by the candidate service, inside its transactions.
 TFolhaDeTesteService::TFolhaDeTesteService(
-    std::shared_ptr<IConfiguracaoService> aConfiguracaoService,
+    std::shared_ptr<IConfiguracaoService> /*aConfiguracaoService*/,
     std::shared_ptr<ILoggerService> aLogger, std::shared_ptr<IDetectorDePalos> aDetectorDePalos)
-    : FLogger(std::move(aLogger)), FDetectorDePalos(std::move(aDetectorDePalos)),
-      FExclusaoDeImagem(std::move(aConfiguracaoService)) {
+    : FLogger(std::move(aLogger)), FDetectorDePalos(std::move(aDetectorDePalos)) {
 }
 
 TFolhaDeTeste &TFolhaDeTesteService::CreateFolhaDeTeste(TCandidato &candidato) {
@@ -54,7 +55,6 @@ TFolhaDeTeste &TFolhaDeTesteService::CreateFolhaDeTeste(TCandidato &candidato) {
     const int sequencia = folhas.GetMaxSequencia() + 1;
     TFolhaDeTeste &folha = TFolhaDeTeste::Create(folhas);
     folha.SetSequencia(sequencia);
-    FExclusaoDeImagem.Anexar(folha);
     return folha;
 }
 

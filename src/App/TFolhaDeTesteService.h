@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "App/IFolhaDeTesteService.h"
-#include "App/TExclusaoDeImagemDaFolha.h"
 
 class IConfiguracaoService;
 class IDetectorDePalos;
@@ -20,7 +19,8 @@ public:
                          std::shared_ptr<IDetectorDePalos> aDetectorDePalos);
 
     // Sequence: the highest of the evaluation's sheets, live or waiting for
-    // deletion, plus one. Deleting the sheet's row deletes its image file.
+    // deletion, plus one. The candidate service, which deletes sheet rows
+    // inside its transactions, deletes the image file with the row.
     TFolhaDeTeste &CreateFolhaDeTeste(TCandidato &candidato) override;
     // "L<lot, 6 digits> F<sheet, 7 digits> - S<sequence, 5 digits>.jpg", or
     // without the lot part when the lot number is 0.
@@ -66,6 +66,4 @@ private:
 
     std::shared_ptr<ILoggerService> FLogger;
     std::shared_ptr<IDetectorDePalos> FDetectorDePalos;
-    // Holds the configuration service, for the sheets' image files.
-    TExclusaoDeImagemDaFolha FExclusaoDeImagem;
 };

@@ -111,6 +111,8 @@ void TConfiguracaoINIFileService::LerChaves(const TIniDocument &ini, TConfigurac
     config.DataUltimoRestore = LerDataHora(ini, QStringLiteral("DataUltimoRestore"));
     config.HabilitarDigitalizacaoAlternativa_WIA =
         LerBoolean(ini, kAvancado, QStringLiteral("HabilitarDigitalizacaoAlternativa_WIA"), false);
+    config.ServidorAtualizacao = LerTexto(ini, kAvancado, QStringLiteral("ServidorAtualizacao"));
+    config.ServidorAjuda = LerTexto(ini, kAvancado, QStringLiteral("ServidorAjuda"));
 }
 
 void TConfiguracaoINIFileService::Save() {

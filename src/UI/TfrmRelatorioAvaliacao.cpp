@@ -25,7 +25,7 @@
 #include "UI/EstiloDoRelatorio.h"
 #include "UI/FormCommon.h"
 #include "UI/GraficoRendimento.h"
-#include "UI/LogotiposDoRelatorio.h"
+#include "UI/Logos.h"
 #include "UI/ReportPages.h"
 #include "UI/TSecoesDoRelatorio.h"
 
@@ -34,10 +34,13 @@ namespace {
 // Page margins in mm: left, top, right, bottom.
 const QMarginsF kMargens(10, 5, 5, 10);
 // The logos: the maker's under the top margin at the left, the product's at
-// the right margin.
+// the right margin; drawn at 300 dpi in the proportions of their boxes.
 const QSizeF kTamanhoLumbeLogo(45, 12);
 constexpr double kDescidaLumbeLogo = 2;
 const QSizeF kTamanhoWumoLogo(29, 16);
+constexpr double kPixelsPorMm = 300 / 25.4;
+
+QSize EmPixels(const QSizeF &mm) { return (mm * kPixelsPorMm).toSize(); }
 
 constexpr double kTamanhoDoTitulo = 16;
 constexpr double kTamanhoDoTexto = 10;
@@ -110,14 +113,12 @@ QString CitacaoDoManual() {
 TfrmRelatorioAvaliacao::TfrmRelatorioAvaliacao(std::shared_ptr<IServiceFactory> serviceFactory,
                                                IFileDialogs &dialogos, IMessageBox &mensagens)
     : FServiceFactory(std::move(serviceFactory)), FDialogos(dialogos), FMensagens(mensagens),
-      FGraficoRendimento(CriarGraficoRendimento(TLegendaGrafico::Nenhuma)) {
+      FGraficoRendimento(CriarGraficoRendimento(TLegendaGrafico::Nenhuma)),
+      FLumbeLogo(LogoLumbeZivivur(EmPixels(kTamanhoLumbeLogo))), FWumoLogo(LogoWumo(EmPixels(kTamanhoWumoLogo))) {
     WUMO_ASSERT(FServiceFactory != nullptr, QStringLiteral("ServiceFactory não associano ao formulário."));
     FAvaliacaoService = FServiceFactory->AvaliacaoService();
     FLaudoService = FServiceFactory->LaudoService();
     FLoggerService = FServiceFactory->LoggerService();
-    LogotiposDoRelatorio logotipos = CarregarLogotiposDoRelatorio();
-    FLumbeLogo = std::move(logotipos.Lumbe);
-    FWumoLogo = std::move(logotipos.Wumo);
 }
 
 TfrmRelatorioAvaliacao::~TfrmRelatorioAvaliacao() = default;

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-
-#include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "Domain/Model/TConjuntoDePalos.h"
@@ -16,7 +13,6 @@
 #include "Domain/Model/TPalosSuspeitos.h"
 #include "Domain/Service/HeadlessSheetOverlay.h"
 #include "Domain/Service/WorkingImageBitmap.h"
-#include "ExceptionMessage.h"
 #include "FakeLogger.h"
 #include "SheetServiceSetup.h"
 #include "TempProgramFolder.h"
@@ -91,28 +87,6 @@ TEST_F(TFolhaDeTesteServiceTest, NamesTheImageFileByLotSheetAndSequence) {
     FService->DefinirNomeDoArquivo(Avaliacao().FolhasDeTeste().First());
     EXPECT_EQ(QStringLiteral("F0000345 - S00001.jpg"),
               Avaliacao().FolhasDeTeste().First().NomeArquivo());
-}
-
-// Deleting a stored sheet's row fires OnDelete: its image file goes; a file
-// already gone is no error, one that cannot go stops the save with its name.
-TEST_F(TFolhaDeTesteServiceTest, ASheetsRowDeletionDeletesItsImageFile) {
-    Avaliacao().SetNumeroFolha(7);
-    TFolhaDeTeste &folha = NovaFolha();
-    FService->DefinirNomeDoArquivo(folha);
-    const QString arquivo = FFolder.FilePath(QStringLiteral("Avaliacoes/F0000007 - S00001.jpg"));
-    FFolder.WriteFile(QStringLiteral("Avaliacoes/F0000007 - S00001.jpg"), "jpeg");
-    FFolder.WriteFile(QStringLiteral("Avaliacoes/F0000007 - S00002.jpg"), "jpeg");
-
-    folha.DoDelete();
-    EXPECT_FALSE(QFile::exists(arquivo));
-    EXPECT_TRUE(QFile::exists(FFolder.FilePath(QStringLiteral("Avaliacoes/F0000007 - S00002.jpg"))));
-    EXPECT_NO_THROW(folha.DoDelete());
-
-    FFolder.MakeFolder(QStringLiteral("Avaliacoes/F0000007 - S00001.jpg"));
-    EXPECT_EQ(QStringLiteral("Falha ao excluir o arquivo [%1]. Verifique a permissão de acesso a "
-                             "este arquivo.")
-                  .arg(arquivo),
-              ExceptionMessage<EAppBusinessException>([&] { folha.DoDelete(); }));
 }
 
 struct CasoDeMargem {

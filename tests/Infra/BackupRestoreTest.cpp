@@ -11,13 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include "ConnectionUtilityService.h"
+#include "App/TUtilityService.h"
 #include "FakeFileDialogs.h"
 #include "FakeFormularioProgresso.h"
 #include "FakeLogger.h"
 #include "FakeMessageBox.h"
 #include "Infra/Migration/TSQLiteUtilFactory.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
+#include "Infra/Repository/TDAOFacade.h"
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "Infra/TProcessoBackup.h"
 #include "Infra/TProcessoRestore.h"
@@ -85,7 +86,7 @@ protected:
         FConnection = MakeMainConnection(FFolder.FilePath(QStringLiteral("Wumo.dat")), 30,
                                          std::make_shared<TSQLiteUtilFactory>());
         FConnection->Connect();
-        FUtility = std::make_shared<ConnectionUtilityService>(FConnection);
+        FUtility = std::make_shared<TUtilityService>(std::make_shared<TDAOFacade>(FConnection));
     }
 
     void WriteIni(const QString &dirAvaliacao, const QString &datFile) const {
@@ -137,7 +138,7 @@ protected:
     FakeFormularioProgresso FProgresso;
     std::shared_ptr<TConfiguracaoINIFileService> FConfig;
     std::shared_ptr<TDAOConnectionWithMigration> FConnection;
-    std::shared_ptr<ConnectionUtilityService> FUtility;
+    std::shared_ptr<TUtilityService> FUtility;
 };
 
 TEST_F(BackupRestoreTest, ABackUpRestoresTheDatabaseAndTheImagesItHeld) {

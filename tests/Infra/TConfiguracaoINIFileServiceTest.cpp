@@ -65,7 +65,9 @@ TEST_F(TConfiguracaoINIFileServiceTest, LoadsEveryKey) {
                               "ApresentarTodosOsScanners=1\n"
                               "DataInicioNovasTabelas=2020-01-31\n"
                               "ApresentarExportacaoEstatistica=1\n"
-                              "HabilitarDigitalizacaoAlternativa_WIA=1\n");
+                              "HabilitarDigitalizacaoAlternativa_WIA=1\n"
+                              "ServidorAtualizacao= atualiza.example.org:8443 \n"
+                              "ServidorAjuda=ajuda.example.org\n");
     const TConfiguracao &c = service->Value();
     EXPECT_EQ(InFolder("Avaliacoes"), c.DirAvaliacao);
     EXPECT_EQ(InFolder("Wumo.dat"), c.ArquivoDados);
@@ -85,6 +87,8 @@ TEST_F(TConfiguracaoINIFileServiceTest, LoadsEveryKey) {
     EXPECT_EQ(QDate(2020, 1, 31), c.DataInicioNovasTabelas);
     EXPECT_TRUE(c.ApresentarExportacaoEstatistica);
     EXPECT_TRUE(c.HabilitarDigitalizacaoAlternativa_WIA);
+    EXPECT_EQ(QStringLiteral("atualiza.example.org:8443"), c.ServidorAtualizacao);
+    EXPECT_EQ(QStringLiteral("ajuda.example.org"), c.ServidorAjuda);
 }
 
 TEST_F(TConfiguracaoINIFileServiceTest, InstalledTemplateNamesFilesInTheProgramFolder) {
@@ -96,6 +100,9 @@ TEST_F(TConfiguracaoINIFileServiceTest, InstalledTemplateNamesFilesInTheProgramF
     EXPECT_EQ(InFolder("Wumo.dat"), c.ArquivoDados);
     EXPECT_EQ(InFolder("WumoClassificacao.dat"), c.ArquivoClassificacoes);
     EXPECT_EQ(QDate(2019, 9, 2), c.DataInicioNovasTabelas);
+    // No update check and no help links until an installation names its servers.
+    EXPECT_EQ(QString(), c.ServidorAtualizacao);
+    EXPECT_EQ(QString(), c.ServidorAjuda);
 }
 
 TEST_F(TConfiguracaoINIFileServiceTest, MissingKeysAndSectionsGiveTheDefaults) {
@@ -241,6 +248,7 @@ TEST_F(TConfiguracaoINIFileServiceTest, SaveWritesUserStateKeysAndKeepsEveryOthe
                               "\r\n"
                               "[Avancado]\r\n"
                               "ApresentarTodosOsScanners=1\r\n"
+                              "ServidorAtualizacao=a.example.org\r\n"
                               "[Logging]\r\n"
                               "log4cplus.rootLogger=INFO, A\r\n");
     TConfiguracao &c = service->Value();
@@ -257,6 +265,8 @@ TEST_F(TConfiguracaoINIFileServiceTest, SaveWritesUserStateKeysAndKeepsEveryOthe
     c.DirAvaliacao = QStringLiteral("/tmp");
     c.ArquivoDados = QStringLiteral("/tmp/outro.dat");
     c.ApresentarTodosOsScanners = false;
+    c.ServidorAtualizacao = QStringLiteral("b.example.org");
+    c.ServidorAjuda = QStringLiteral("c.example.org");
     service->Save();
 
     EXPECT_EQ(QByteArray("; Configuração do Wumo\r\n"
@@ -278,6 +288,7 @@ TEST_F(TConfiguracaoINIFileServiceTest, SaveWritesUserStateKeysAndKeepsEveryOthe
                          "\r\n"
                          "[Avancado]\r\n"
                          "ApresentarTodosOsScanners=1\r\n"
+                         "ServidorAtualizacao=a.example.org\r\n"
                          "[Logging]\r\n"
                          "log4cplus.rootLogger=INFO, A\r\n"),
               ReadIni());

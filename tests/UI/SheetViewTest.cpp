@@ -17,6 +17,7 @@
 #include "Domain/Model/PlatformExceptions.h"
 #include "Domain/Model/THifen.h"
 #include "Domain/Model/TPalo.h"
+#include "CaughtExceptions.h"
 #include "ShownSheetView.h"
 
 namespace {
@@ -191,6 +192,7 @@ TEST_F(SheetViewTest, AClickWithoutADragDrawsNothing) {
 // A handler that fails (a line drawn the wrong way, a sheet without its top
 // margin) must not leave the view half-way through a drag.
 TEST_F(SheetViewTest, AFailingHandlerLeavesTheViewReadyForTheNextDrag) {
+    const CaughtExceptions caught;
     view.SetZoom(2);
     int calls = 0;
     QObject::connect(&view, &SheetView::NewObject, [&calls](int, TRect) {
@@ -202,7 +204,8 @@ TEST_F(SheetViewTest, AFailingHandlerLeavesTheViewReadyForTheNextDrag) {
     view.SetMode(Mode::PutLine);
     Press(view, QPoint(50, 60));
     MoveTo(view, QPoint(90, 60));
-    EXPECT_THROW(Release(view, QPoint(90, 60)), std::runtime_error);
+    Release(view, QPoint(90, 60));
+    EXPECT_EQ(QStringList{"handler failed"}, caught.Messages());
 
     // The next drag starts afresh at its own press point.
     DragPixels(view, QPoint(20, 30), QPoint(80, 40));
@@ -217,7 +220,8 @@ TEST_F(SheetViewTest, AFailingHandlerLeavesTheViewReadyForTheNextDrag) {
                      [](int) { throw std::runtime_error("handler failed"); });
     Rects moved;
     QObject::connect(&view, &SheetView::ObjectMoveResize, std::ref(moved));
-    EXPECT_THROW(Press(view, QPoint(50, 35)), std::runtime_error);
+    Press(view, QPoint(50, 35));
+    EXPECT_EQ((QStringList{"handler failed", "handler failed"}), caught.Messages());
     MoveTo(view, QPoint(45, 55));
     Release(view, QPoint(45, 55));
     EXPECT_EQ(0u, moved.rects.size());

@@ -15,8 +15,10 @@
 
 #include "App/Versao.h"
 #include "CandidatoDoRelatorio.h"
+#include "App/ILaudoService.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
+#include "Domain/Model/TLaudoQuantitativo.h"
 #include "Domain/Model/TResultadoAvaliacao.h"
 #include "FakeAvaliacaoService.h"
 #include "FakeFileDialogs.h"
@@ -26,7 +28,9 @@
 #include "FakeServiceFactory.h"
 #include "FilePermissionsEnforced.h"
 #include "PopplerTools.h"
+#include "ServicosReaisDoRelatorio.h"
 #include "TestFiles.h"
+#include "UI/FormatarUmDecimal.h"
 #include "UI/GerarRelatorioPDF.h"
 
 namespace {
@@ -58,6 +62,8 @@ public slots:
     void Abrir(const QUrl &url) { Arquivos << url.toLocalFile(); }
 };
 
+// Services that do not measure: the evaluation's result as its fixture
+// filled it, classified with the texts a test sets.
 struct Servicos {
     Servicos() {
         Factory->Avaliacoes = Avaliacoes;
@@ -72,15 +78,19 @@ struct Servicos {
     std::shared_ptr<FakeLogger> Logger = std::make_shared<FakeLogger>();
 };
 
+std::unique_ptr<ServicosReaisDoRelatorio> ServicosReais() {
+    return std::make_unique<ServicosReaisDoRelatorio>(QStringLiteral(WUMO_NORM_DATABASE));
+}
+
 // Writes the candidate's report under `arquivo` as the user would, choosing
 // that file and declining to open it.
-void Gerar(TCandidato &candidato, Servicos &servicos, const QString &arquivo) {
+void Gerar(TCandidato &candidato, const std::shared_ptr<IServiceFactory> &factory, const QString &arquivo) {
     const DefaultLocale locale(kPtBr);
     FakeFileDialogs dialogos;
     dialogos.Choose(arquivo);
     FakeMessageBox mensagens;
     mensagens.QueueAnswer(rmNao);
-    ASSERT_TRUE(GerarRelatorioPDF(candidato, servicos.Factory, dialogos, mensagens));
+    ASSERT_TRUE(GerarRelatorioPDF(candidato, factory, dialogos, mensagens));
 }
 
 QStringList PageTexts(const QString &pdf, int pages) {
@@ -185,19 +195,21 @@ QStringList CheckReport(const QString &pdf, const QString &name) {
     return simplified;
 }
 
-// The one report most checks read: the sample examinee under pt_BR.
+// The one report most checks read: the sample examinee, stored and loaded
+// back, measured and classified by the real services, under pt_BR.
 class RelatorioTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         FDir = std::make_unique<QTemporaryDir>();
         FPdf = FDir->filePath(QStringLiteral("000012-0000345.pdf"));
-        FCandidato = NovoCandidatoDoRelatorio();
-        Servicos servicos;
-        Gerar(*FCandidato, servicos, FPdf);
+        FServicos = ServicosReais();
+        FCandidato = FServicos->Guardar(*NovoCandidatoDoRelatorio());
+        Gerar(*FCandidato, FServicos->Factory, FPdf);
         FPages = CheckReport(FPdf, QStringLiteral("relatorio-avaliacao"));
     }
     static void TearDownTestSuite() {
         FCandidato.reset();
+        FServicos.reset();
         FDir.reset();
     }
 
@@ -211,6 +223,7 @@ protected:
 
     static inline std::unique_ptr<QTemporaryDir> FDir;
     static inline QString FPdf;
+    static inline std::unique_ptr<ServicosReaisDoRelatorio> FServicos;
     static inline std::unique_ptr<TCandidato> FCandidato;
     static inline QStringList FPages;
 };
@@ -249,23 +262,43 @@ TEST_F(RelatorioTest, PrintsTheIdentificationTheNoteAndTheResults) {
              "Esse relatório não é um laudo psicológico",
              "TEXTO PROVISÓRIO",
              "Tabelas: O indicador apresentado",
-             // Regional tables: the table code follows each quantitative title.
-             "01. Produtividade (TB00)\nQUANTITATIVO - Médio\n"
-             "[1º T = 112] + [2º T = 125] + [3º T = 131] + [4º T = 128] + [5º T = 119] = 615",
              "QUALITATIVO - Número de Palos Normal",
-             "02. Ritmo NOR (TB01)",
-             "[ [13 + 6 + 3 + 9] x 100 ] / 615] = [3100 / 615] = 5,0",
              // The graph's option without a text; a multiple choice's heading.
              "03. Gráfico de Rendimento\nQUALITATIVO\nNenhuma opção selecionada para esse item.",
              "13. Outras Irregularidades\nQUALITATIVO\n>> Palos Quebrados",
              ">> Linhas Espelhadas",
-             "10. Margem Superior (TB08)\nQUANTITATIVO - Médio\n[12,5 + 14,0] / 2 = [26,5 / 2] = 13,3",
-             "18. Ganchos (TB10)\nQUANTITATIVO\nSuperior Esquerdo - Médio\n"
-             "[Total de Ganchos Superior Esquerdo x 100 / Total de Palos] = [4 x 100 / 615] = 0,7",
-             "Inferior Direito - Médio\n"
-             "[Total de Ganchos Inferior Direito x 100 / Total de Palos] = [1 x 100 / 615] = 0,2",
          })
         EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected;
+}
+
+// What the services measured and classified, with its table code (regional
+// tables), its calculation in the user's format and its text.
+TEST_F(RelatorioTest, PrintsWhatTheServicesMeasuredAndClassified) {
+    const QString all = FPages.join(QLatin1Char('\n'));
+    TAvaliacao &avaliacao = *FCandidato->Avaliacao();
+    const TResultadoAvaliacao &r = avaliacao.ResultadoAvaliacao();
+    const auto laudo = FServicos->Factory->LaudoService()->Classificar(avaliacao);
+    const auto d = [](double x) { return FormatarUmDecimal(x, kPtBr); };
+    const auto titulo = [&](const QString &t, TVariavel v) {
+        return t + QStringLiteral(" (") + laudo->GetClassificacoes(v)->CodigoTabela() +
+               QStringLiteral(")\nQUANTITATIVO - ") + laudo->GetClassificacoes(v)->Nome() + QLatin1Char('\n');
+    };
+    const TClassificacaoQuantitativa &se = *laudo->GetClassificacoesGanchos(sgcGanchoSuperiorEsquerdo);
+    const QString expected[] = {
+        titulo(QStringLiteral("01. Produtividade"), vaProdutividade) +
+            QStringLiteral("[1º T = 42] + [2º T = 48] + [3º T = 50] + [4º T = 46] + [5º T = 40] = 226"),
+        laudo->GetClassificacoes(vaProdutividade)->Texto().left(40),
+        titulo(QStringLiteral("10. Margem Superior"), vaMargemSuperior) +
+            QStringLiteral("[%1 + %2] / 2 = [%3 / 2] = %4")
+                .arg(d(r.GetMargemSuperior(1)), d(r.GetMargemSuperior(2)), d(r.MargemSuperiorSoma()),
+                     d(r.MargemSuperiorMedia())),
+        QStringLiteral("18. Ganchos (") + se.CodigoTabela() + QStringLiteral(")\nQUANTITATIVO\nSuperior Esquerdo - ") +
+            se.Nome() +
+            QStringLiteral("\n[Total de Ganchos Superior Esquerdo x 100 / Total de Palos] = [4 x 100 / 226] = 1,8"),
+    };
+    for (const QString &text : expected)
+        EXPECT_TRUE(all.contains(text)) << text.toStdString();
+    EXPECT_TRUE(d(r.MargemSuperiorMedia()).contains(QLatin1Char(','))) << r.MargemSuperiorMedia();
 }
 
 TEST_F(RelatorioTest, LogosOnEveryPageStoredOnceAndTheChartOnThePageOfSection3) {
@@ -300,12 +333,13 @@ TEST_F(RelatorioTest, OnlyCarlitoEmbedded) {
 
 TEST_F(RelatorioTest, ReadableByTheUserOnly) { EXPECT_EQ(0600, FileMode(FPdf)); }
 
-// Reports of other data: each passes the checks every report must pass and
-// prints what its data asks for.
+// Reports of other evaluations, stored and measured and classified by the
+// real services: each passes the checks every report must pass and prints
+// what its data ask for.
 struct Caso {
     const char *Name;
-    std::function<void(TCandidato &, FakeLaudoService &)> Prepare;
-    std::vector<const char *> Present; // in this order, each on the page text
+    std::function<void(TCandidato &)> Prepare;
+    std::vector<const char *> Present; // in this order
     std::vector<const char *> Absent;
 };
 
@@ -321,86 +355,78 @@ void SetGanchosPorTipo(TAvaliacao &avaliacao, int se, int sd, int ie, int id) {
 
 const Caso kCasos[] = {
     {"legacy-table",
-     [](TCandidato &c, FakeLaudoService &) { c.Avaliacao()->SetTabelaRegiao(rgLegado); },
+     [](TCandidato &c) { c.Avaliacao()->SetTabelaRegiao(rgLegado); },
      {"01. Produtividade\n", "04. Distância entre Palos\n", "18. Ganchos\n"},
-     {"(TB0", "(TB1"}},
+     {"(Exemplo LG-", "(Exemplo SE-"}},
     {"hooks-qualitative",
-     [](TCandidato &c, FakeLaudoService &) { c.Avaliacao()->SetTipoAnaliseGancho(tagQualitativo); },
+     [](TCandidato &c) { c.Avaliacao()->SetTipoAnaliseGancho(tagQualitativo); },
      {"18. Ganchos\nQUALITATIVO - Aumentada"},
-     {"Superior Esquerdo -", "(TB10)"}},
+     {"Superior Esquerdo -", "SE-GA"}},
     {"hooks-not-informed",
-     [](TCandidato &c, FakeLaudoService &) { c.Avaliacao()->SetTipoAnaliseGancho(tagNaoInformado); },
+     [](TCandidato &c) { c.Avaliacao()->SetTipoAnaliseGancho(tagNaoInformado); },
      {"18. Ganchos\nQUALITATIVO - Aumentada"},
-     {"Superior Esquerdo -", "(TB10)"}},
+     {"Superior Esquerdo -", "SE-GA"}},
     {"hooks-total",
-     [](TCandidato &c, FakeLaudoService &) {
+     [](TCandidato &c) {
          c.Avaliacao()->SetTipoAnaliseGancho(tagQuantitativoTotal);
          c.Avaliacao()->SetGanchosTotal(10);
      },
-     {"18. Ganchos (TB10)\nQUANTITATIVO - Médio\n"
-      "[Total de Ganchos x 100 / Total de Palos] = [10 x 100 / 615] = 1,6"},
-     {"Superior Esquerdo -"}},
+     {"18. Ganchos (Exemplo SE-GA (não normativo))\nQUANTITATIVO - ",
+      "\n[Total de Ganchos x 100 / Total de Palos] = [10 x 100 / 226] = 4,4"},
+     {"Superior Esquerdo -", "não informado"}},
     {"hooks-total-not-informed",
-     [](TCandidato &c, FakeLaudoService &) {
+     [](TCandidato &c) {
          c.Avaliacao()->SetTipoAnaliseGancho(tagQuantitativoTotal);
          c.Avaliacao()->SetGanchosTotal(-1);
      },
      {"18. Ganchos\nQUANTITATIVO - não informado"},
-     {"[Total de Ganchos", "(TB10)"}},
+     {"[Total de Ganchos", "SE-GA"}},
     {"hooks-by-type-one-not-informed",
-     [](TCandidato &c, FakeLaudoService &) { SetGanchosPorTipo(*c.Avaliacao(), 4, 3, -1, 1); },
-     {"18. Ganchos (TB10)\nQUANTITATIVO\nSuperior Esquerdo - Médio", "Superior Direito - Médio",
-      "Inferior Esquerdo - não informado\nInferior Direito - Médio"},
+     [](TCandidato &c) { SetGanchosPorTipo(*c.Avaliacao(), 4, 3, -1, 1); },
+     {"18. Ganchos (Exemplo SE-GA (não normativo))\nQUANTITATIVO\nSuperior Esquerdo - ",
+      "Superior Direito - ", "Inferior Esquerdo - não informado\nInferior Direito - ",
+      "[Total de Ganchos Inferior Direito x 100 / Total de Palos] = [1 x 100 / 226] = 0,4"},
      {"Total de Ganchos Inferior Esquerdo"}},
     {"hooks-by-type-none-informed",
-     [](TCandidato &c, FakeLaudoService &) { SetGanchosPorTipo(*c.Avaliacao(), -1, -1, -1, -1); },
+     [](TCandidato &c) { SetGanchosPorTipo(*c.Avaliacao(), -1, -1, -1, -1); },
      {"18. Ganchos\nQUANTITATIVO\nSuperior Esquerdo - não informado\nSuperior Direito - não informado\n"
       "Inferior Esquerdo - não informado\nInferior Direito - não informado"},
-     {"(TB10)", "Total de Ganchos"}},
+     {"SE-GA", "Total de Ganchos"}},
     {"hooks-by-interval",
-     [](TCandidato &c, FakeLaudoService &) {
+     [](TCandidato &c) {
          TAvaliacao &a = *c.Avaliacao();
          a.SetTipoAnaliseGancho(tagQuantitativoPorTempo);
+         a.SetGanchosT2(5);
          a.SetGanchosT4(-1);
-         a.ResultadoAvaliacao().SetGanchosPorTempo(2, 5);
      },
-     {"18. Ganchos (TB10)\nQUANTITATIVO\nTempo 1 - Médio\n[Ganchos 1º T x 100 / 1º T] = [0 x 100 / 112] = 0,0",
-      "Tempo 2 - Médio\n[Ganchos 2º T x 100 / 2º T] = [5 x 100 / 125] = 4,0", "Tempo 3 - Médio",
-      "Tempo 4 - não informado\nTempo 5 - Médio"},
+     {"18. Ganchos (Exemplo SE-GA (não normativo))\nQUANTITATIVO\nTempo 1 - ",
+      "\n[Ganchos 1º T x 100 / 1º T] = [0 x 100 / 42] = 0,0", "Tempo 2 - ",
+      "\n[Ganchos 2º T x 100 / 2º T] = [5 x 100 / 48] = 10,4", "Tempo 3 - ",
+      "Tempo 4 - não informado\nTempo 5 - "},
      {"Superior Esquerdo -", "Ganchos 4º T"}},
     {"sex-not-informed-long-identification",
-     [](TCandidato &c, FakeLaudoService &) {
+     [](TCandidato &c) {
          c.SetSexo(sNaoInformado);
          c.SetNome(QStringLiteral("Maria ") + QStringLiteral("Aparecida dos Santos ").repeated(8) +
                    QStringLiteral("Fim"));
          c.SetNaturalidade(QStringLiteral("São José dos Campos do Interior Paulista Muito Distante"));
-         c.Avaliacao()->SetComportamentoDuranteTeste(QStringLiteral("calmo e colaborativo ").repeated(12));
+         c.Avaliacao()->SetComportamentoDuranteTeste(QStringLiteral("calmo e colaborativo ").repeated(12).trimmed());
      },
      {"Santos Fim\n", "Sexo: Indefinido", "Naturalidade: São José dos Campos"},
-     {}},
-    {"long-texts-everywhere",
-     [](TCandidato &, FakeLaudoService &laudos) { laudos.Texto = TextoDeClassificacaoTipico().repeated(7); },
-     {},
-     {}},
-    {"long-texts-in-sections-5-and-15",
-     [](TCandidato &, FakeLaudoService &laudos) {
-         laudos.Textos[vaTamanhoPalos] = TextoDeClassificacaoTipico().repeated(14);
-         laudos.Textos[vaDirecaoLinhas] = TextoDeClassificacaoTipico().repeated(9);
-     },
-     {},
      {}},
 };
 
 class RelatorioCasosTest : public testing::TestWithParam<Caso> {};
 
-TEST_P(RelatorioCasosTest, PrintsWhatItsDataAsks) {
+TEST_P(RelatorioCasosTest, PrintsWhatItsDataAsk) {
     const Caso &caso = GetParam();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
-    auto candidato = NovoCandidatoDoRelatorio();
-    Servicos servicos;
-    caso.Prepare(*candidato, *servicos.Laudos);
-    Gerar(*candidato, servicos, pdf);
+    const auto servicos = ServicosReais();
+    auto novo = NovoCandidatoDoRelatorio();
+    caso.Prepare(*novo);
+    const auto candidato = servicos->Guardar(*novo);
+    Gerar(*candidato, servicos->Factory, pdf);
     const QString all = CheckReport(pdf, QStringLiteral("relatorio-") + QString::fromLatin1(caso.Name))
                             .join(QLatin1Char('\n'));
     qsizetype at = 0;
@@ -415,8 +441,39 @@ TEST_P(RelatorioCasosTest, PrintsWhatItsDataAsks) {
 
 INSTANTIATE_TEST_SUITE_P(Dados, RelatorioCasosTest, testing::ValuesIn(kCasos),
                          [](const testing::TestParamInfo<Caso> &info) {
-                             return QString::fromLatin1(info.param.Name).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
+                             return QString::fromLatin1(info.param.Name)
+                                 .replace(QLatin1Char('-'), QLatin1Char('_'))
+                                 .toStdString();
                          });
+
+// Norm texts long enough to push the blocks across page breaks at different
+// sections: every block still keeps its title, classification and
+// calculation on one page and stays between the header and the footer.
+TEST(RelatorioTextosLongos, BlocksStayWholeAcrossPageBreaks) {
+    const struct {
+        const char *name;
+        std::function<void(FakeLaudoService &)> prepare;
+    } cases[] = {
+        {"everywhere", [](FakeLaudoService &laudos) { laudos.Texto = TextoDeClassificacaoTipico().repeated(7); }},
+        {"in-sections-5-and-15",
+         [](FakeLaudoService &laudos) {
+             laudos.Textos[vaTamanhoPalos] = TextoDeClassificacaoTipico().repeated(14);
+             laudos.Textos[vaDirecaoLinhas] = TextoDeClassificacaoTipico().repeated(9);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+        auto candidato = NovoCandidatoDoRelatorio();
+        Servicos servicos;
+        c.prepare(*servicos.Laudos);
+        Gerar(*candidato, servicos.Factory, pdf);
+        const QStringList pages =
+            CheckReport(pdf, QStringLiteral("relatorio-long-texts-") + QString::fromLatin1(c.name));
+        EXPECT_GE(pages.size(), 5);
+    }
+}
 
 // The file choice and the questions, scripted.
 TEST(RelatorioDialogos, ChoiceOverwriteAndViewQuestions) {
@@ -483,7 +540,7 @@ TEST(RelatorioDialogos, ChoiceOverwriteAndViewQuestions) {
             EXPECT_EQ(QByteArray("antigo"), ReadFileBytes(pdf));
         else
             EXPECT_FALSE(QFile::exists(pdf));
-        EXPECT_EQ(c.result ? 1 : 0, servicos.Avaliacoes->Avaliacoes());
+        EXPECT_EQ(c.result ? 1 : 0, servicos.Avaliacoes->Avaliacoes);
         EXPECT_EQ(c.opened ? QStringList{pdf} : QStringList(), abertos.Arquivos);
     }
 }

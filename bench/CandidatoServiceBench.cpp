@@ -1,0 +1,81 @@
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "App/TCandidatoService.h"
+#include "Domain/Model/TAvaliacao.h"
+#include "Domain/Model/TCandidato.h"
+#include "Infra/Repository/TDAOConnectionWithMigration.h"
+#include "Infra/Repository/TDAOFacade.h"
+#include "Infra/TConfiguracaoINIFileService.h"
+#include "SilentLogger.h"
+#include "TempDatabase.h"
+
+// Saving through the candidate service, in one transaction with its
+// completeness check and journal. Budgets on the development machine: a new
+// evaluation of 3,000 strokes under 100 ms; saving it again unchanged under
+// 5 ms, writing no row.
+
+namespace {
+
+// A migrated main database, a program folder naming its evaluations folder,
+// and the candidate service over both.
+struct CandidatoServiceDatabase {
+    CandidatoServiceDatabase() : Connection(Db.Connection()) {
+        QFile ini(QDir(Folder.path()).filePath(QStringLiteral("Wumo.ini")));
+        if (!QDir(Folder.path()).mkdir(QStringLiteral("Avaliacoes")) ||
+            !ini.open(QIODevice::WriteOnly) || ini.write("[Geral]\nDirAvaliacao=Avaliacoes\n") < 0)
+            throw std::runtime_error("cannot write the program folder");
+        ini.close();
+        Connection->Connect();
+        Service = std::make_unique<TCandidatoService>(
+            std::make_shared<TDAOFacade>(Connection),
+            std::make_shared<TConfiguracaoINIFileService>(Folder.path()),
+            std::make_shared<SilentLogger>());
+    }
+
+    // The rows changed on the connection so far.
+    int RowsWritten() const { return sqlite3_total_changes(Connection->Connection().Handle()); }
+
+    TempDatabase Db;
+    QTemporaryDir Folder;
+    std::shared_ptr<TDAOConnectionWithMigration> Connection;
+    std::unique_ptr<TCandidatoService> Service;
+};
+
+// 4 sheets of 15 stroke sets of 50 strokes: 3,000 strokes.
+std::unique_ptr<TCandidato> TresMilPalos() {
+    auto candidato = NewCandidato(QStringLiteral("Ana"));
+    AddSheets(*candidato->Avaliacao(), 4, 15, 50);
+    return candidato;
+}
+
+void BM_SaveANewEvaluationOf3000Strokes(benchmark::State &state) {
+    CandidatoServiceDatabase db;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto candidato = TresMilPalos();
+        state.ResumeTiming();
+        db.Service->Save(*candidato);
+    }
+}
+BENCHMARK(BM_SaveANewEvaluationOf3000Strokes)->Unit(benchmark::kMillisecond);
+
+void BM_SaveTheSameEvaluationAgainUnchanged(benchmark::State &state) {
+    CandidatoServiceDatabase db;
+    const auto candidato = TresMilPalos();
+    db.Service->Save(*candidato);
+    const int before = db.RowsWritten();
+    for (auto _ : state)
+        db.Service->Save(*candidato);
+    state.counters["rows_written"] = db.RowsWritten() - before;
+}
+BENCHMARK(BM_SaveTheSameEvaluationAgainUnchanged)->Unit(benchmark::kMillisecond);
+
+} // namespace

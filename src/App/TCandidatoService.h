@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <unordered_set>
+
+#include "App/ICandidatoService.h"
+#include "App/TExclusaoDeImagemDaFolha.h"
+
+class IConfiguracaoService;
+class IConnection;
+class IDAOFacade;
+class ILoggerService;
+class TConjuntoDePalos;
+class TConjuntoDePalosLista;
+class TPalos;
+
+// The candidate service over the main database. Save and Delete run in one
+// transaction on the facade's connection, whose journal gives a failed one
+// back the keys, dirty flags, deleted lists and image files it had: deleted
+// lists are emptied, and images of deleted sheets removed, only once the
+// transaction has committed, so a retry writes exactly what the failed
+// attempt tried to write.
+class TCandidatoService final : public ICandidatoService {
+public:
+    TCandidatoService(std::shared_ptr<IDAOFacade> aDAOFacade,
+                      std::shared_ptr<IConfiguracaoService> aConfiguracaoService,
+                      std::shared_ptr<ILoggerService> aLogger);
+
+    std::unique_ptr<TCandidato> CreateCandidato() override;
+    // Every loaded sheet deletes its image file with its row.
+    std::unique_ptr<TCandidato> Load(int id) override;
+    void ValidarERaise(const TCandidato &candidato) override;
+    void Validar(const TCandidato &candidato, QStringList &mensagens) override;
+    // Status, then the candidate, the evaluation, each sheet with its stroke
+    // sets, strokes and hyphens, the removed sheets, the qualitative answers.
+    // A new stroke takes over the row of a removed stroke of its set, the one
+    // removed last first.
+    void Save(TCandidato &candidato) override;
+    void Delete(TCandidato &candidato) override;
+    void DeleteById(int id) override;
+    void RegistrarImagemGravada(const TFolhaDeTeste &folha) override;
+
+    void FindAll(TCandidatos &candidatos, TCandidatosOrderBy orderBy,
+                 TCandidatosAvaliacaoFilter avaliacaoFilter) override;
+    void FindByNome(TCandidatos &candidatos, const QString &nome, TCandidatosOrderBy orderBy,
+                    TCandidatosAvaliacaoFilter avaliacaoFilter) override;
+    void FindByDataAplicacao(TCandidatos &candidatos, const QDate &dataAplicacao,
+                             TCandidatosOrderBy orderBy,
+                             TCandidatosAvaliacaoFilter avaliacaoFilter) override;
+    void FindByNumero(TCandidatos &candidatos, int numeroFolha, const QString &cpf,
+                      TCandidatosOrderBy orderBy,
+                      TCandidatosAvaliacaoFilter avaliacaoFilter) override;
+    void FindByGroup(TCandidatos &candidatos, int grupoId, TCandidatosOrderBy orderBy,
+                     TCandidatosAvaliacaoFilter avaliacaoFilter) override;
+    // Depth first, each group once: a parent cycle in the stored groups ends
+    // at the group met again.
+    void FindByGroupHierarquico(TCandidatos &candidatos, int grupoId, TCandidatosOrderBy orderBy,
+                                TCandidatosAvaliacaoFilter avaliacaoFilter) override;
+
+    // Raises EAppBusinessException when the sheet number is not 0 and another
+    // evaluation has the same lot and sheet numbers.
+    void VerificaSeNumeroFolhaExiste(const TAvaliacao &avaliacao);
+
+private:
+    static bool AvaliacaoCompleta(const TCandidato &candidato);
+
+    void SalvarAvaliacao(TAvaliacao &avaliacao);
+    void SalvarConjuntos(TConjuntoDePalosLista &conjuntos);
+    void SalvarPalos(TPalos &palos);
+    void ExcluirConjunto(TConjuntoDePalos &conjunto);
+    void ExcluirFolha(TFolhaDeTeste &folha);
+    void AdicionarGrupo(TCandidatos &candidatos, int grupoId, TCandidatosOrderBy orderBy,
+                        TCandidatosAvaliacaoFilter avaliacaoFilter,
+                        std::unordered_set<int> &visitados);
+    std::shared_ptr<IDAOFacade> FDAOFacade;
+    std::shared_ptr<IConnection> FConnection;
+    std::shared_ptr<ILoggerService> FLogger;
+    TExclusaoDeImagemDaFolha FExclusaoDeImagem;
+};

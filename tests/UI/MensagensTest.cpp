@@ -1,0 +1,193 @@
+#include <memory>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include "ModalScript.h"
+#include "TestServiceFactory.h"
+#include "UI/CoresJanela.h"
+#include "UI/Fontes.h"
+#include "UI/Logos.h"
+#include "UI/TfrmMensagemCPF.h"
+#include "UI/TfrmMensagemLoteFolha.h"
+#include "UI/TfrmMensagemVideos.h"
+
+namespace {
+
+std::shared_ptr<IServiceFactory> Compartilhada(TestServiceFactory &factory) {
+    return {&factory, [](IServiceFactory *) {
+            }};
+}
+
+int Clicar(QDialog &form, const char *botao) {
+    QPushButton *alvo = form.findChild<QPushButton *>(QString::fromLatin1(botao));
+    if (alvo == nullptr)
+        return -1;
+    alvo->click();
+    return form.result();
+}
+
+TEST(TfrmMensagemCPF, ATickedNoticeStaysOffUntilItsSwitchIsOnAgain) {
+    TestServiceFactory factory("[Geral]\nDirAvaliacao=Avaliacoes\nApresentarMensagemCPF=S\n");
+    bool marcar = false;
+    const ModalScript roteiro([&](QDialog &form) {
+        form.findChild<QCheckBox *>(QStringLiteral("chkNaoMostrar"))->setChecked(marcar);
+        return Clicar(form, "btnEntendi");
+    });
+
+    TfrmMensagemCPF::ApresentaMensagemCPF(Compartilhada(factory));
+    EXPECT_EQ(QStringLiteral("S"), factory.Configuracao().ApresentarMensagemCPF);
+    EXPECT_FALSE(
+        factory.Pasta().ReadFile(QStringLiteral("Wumo.ini")).contains("ApresentarMensagemCPF=N"));
+
+    marcar = true;
+    TfrmMensagemCPF::ApresentaMensagemCPF(Compartilhada(factory));
+    EXPECT_EQ(QStringLiteral("N"), factory.Configuracao().ApresentarMensagemCPF);
+    // Saved at once: the next run keeps it off too.
+    EXPECT_EQ(QStringLiteral("N"),
+              TConfiguracaoINIFileService(factory.Pasta().Path()).Value().ApresentarMensagemCPF);
+
+    TfrmMensagemCPF::ApresentaMensagemCPF(Compartilhada(factory));
+    TfrmMensagemCPF::ApresentaMensagemCPF(Compartilhada(factory));
+    EXPECT_EQ(2, roteiro.Mostrados().size());
+
+    // The main window's switch turned on again.
+    factory.Configuracao().ApresentarMensagemCPF = QStringLiteral("S");
+    marcar = false;
+    TfrmMensagemCPF::ApresentaMensagemCPF(Compartilhada(factory));
+    EXPECT_EQ((QStringList{QStringLiteral("frmMensagemCPF"), QStringLiteral("frmMensagemCPF"),
+                           QStringLiteral("frmMensagemCPF")}),
+              roteiro.Mostrados());
+}
+
+TEST(TfrmMensagemVideos, IsShownEveryTimeAndEntendiClosesIt) {
+    TestServiceFactory factory("[Geral]\nDirAvaliacao=Avaliacoes\n");
+    QList<int> resultados;
+    const ModalScript roteiro([&](QDialog &form) {
+        resultados.append(Clicar(form, "btnEntendi"));
+        return resultados.back();
+    });
+    TfrmMensagemVideos::ApresentaMensagemVideos(Compartilhada(factory));
+    TfrmMensagemVideos::ApresentaMensagemVideos(Compartilhada(factory));
+    EXPECT_EQ((QList<int>{QDialog::Accepted, QDialog::Accepted}), resultados);
+}
+
+TEST(TfrmMensagemLoteFolha, EveryWayOfClosingAnswersOK) {
+    QWidget passo2;
+    for (const int tecla : {Qt::Key_Escape, Qt::Key_Return}) {
+        TfrmMensagemLoteFolha form(&passo2);
+        form.show();
+        QTest::keyClick(&form, static_cast<Qt::Key>(tecla));
+        EXPECT_EQ(QDialog::Accepted, form.result()) << tecla;
+        EXPECT_FALSE(form.isVisible()) << tecla;
+    }
+}
+
+TEST(Fontes, AMissingFaceIsLoggedAndTheSystemSansSerifStandsIn) {
+    FakeLogger logger;
+    QFontDatabase::removeAllApplicationFonts();
+    CarregarFontes(QStringLiteral("/nonexistent"), logger);
+    const QStringList avisos = logger.TextsAt(FakeLogger::lvWarn);
+    const QString familia = QApplication::font().family();
+    // What the other tests rely on: the staged fonts, loaded again.
+    FakeLogger recarga;
+    CarregarFontes(QStringLiteral(WUMO_PROGRAM_DIR), recarga);
+
+    EXPECT_EQ(
+        (QStringList{
+            QStringLiteral("Não foi possível carregar a fonte "
+                           "[/nonexistent/fonts/Montserrat_400Regular.ttf]."),
+            QStringLiteral(
+                "Não foi possível carregar a fonte [/nonexistent/fonts/Montserrat_700Bold.ttf]."),
+            QStringLiteral("Não foi possível carregar a fonte "
+                           "[/nonexistent/fonts/Montserrat_400Regular_Italic.ttf]."),
+            QStringLiteral(
+                "Fonte Montserrat indisponível; as janelas usam a fonte sem serifa do sistema.")}),
+        avisos);
+    EXPECT_EQ(QStringLiteral("Sans Serif"), familia);
+    EXPECT_EQ(QStringList(), recarga.TextsAt(FakeLogger::lvWarn));
+    EXPECT_EQ(QStringLiteral("Montserrat"), QApplication::font().family());
+    EXPECT_EQ(10, QApplication::font().pointSize());
+}
+
+QRgb Pixel(const QImage &imagem, const QWidget &widget) {
+    return imagem.pixel(widget.mapTo(widget.window(), QPoint(3, 3)) * imagem.devicePixelRatio());
+}
+
+// The notices as a user sees them: in Montserrat, the window colour around
+// a white panel, every control inside the window; a picture of each goes to
+// the screenshots for review.
+TEST(Mensagens, LookAsLaidOut) {
+    TestServiceFactory factory("[Geral]\nDirAvaliacao=Avaliacoes\n");
+    QWidget passo2;
+    std::unique_ptr<QDialog> formularios[] = {
+        std::make_unique<TfrmMensagemCPF>(nullptr, Compartilhada(factory)),
+        std::make_unique<TfrmMensagemVideos>(nullptr, Compartilhada(factory)),
+        std::make_unique<TfrmMensagemLoteFolha>(&passo2),
+    };
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR)));
+    for (const auto &form : formularios) {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        const QImage imagem = form->grab().toImage();
+        EXPECT_TRUE(
+            imagem.save(QStringLiteral(WUMO_SCREENSHOT_DIR "/%1.png").arg(form->objectName())));
+
+        EXPECT_EQ(QStringLiteral("Montserrat"), QFontInfo(form->font()).family())
+            << form->objectName().toStdString();
+        const QWidget *painel = form->findChild<QWidget *>(QStringLiteral("pnPrincipal"));
+        ASSERT_NE(nullptr, painel);
+        EXPECT_EQ(kCorFundoJanela.rgb(), imagem.pixel(2, 2)) << form->objectName().toStdString();
+        EXPECT_EQ(QColor(Qt::white).rgb(), Pixel(imagem, *painel))
+            << form->objectName().toStdString();
+        for (const QWidget *controle : form->findChildren<QWidget *>()) {
+            const QRect area(controle->mapTo(form.get(), QPoint(0, 0)), controle->size());
+            EXPECT_TRUE(form->rect().contains(area))
+                << form->objectName().toStdString() << " " << controle->objectName().toStdString();
+            EXPECT_GE(controle->width(), controle->minimumSizeHint().width())
+                << form->objectName().toStdString() << " " << controle->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(QStringLiteral("Importante!"), formularios[0]->windowTitle());
+    EXPECT_EQ(QStringLiteral("Localize o Número do Lote e da Folha"),
+              formularios[2]->windowTitle());
+    const QCheckBox *caixa =
+        formularios[0]->findChild<QCheckBox *>(QStringLiteral("chkNaoMostrar"));
+    ASSERT_NE(nullptr, caixa);
+    EXPECT_TRUE(caixa->font().italic());
+    EXPECT_EQ(QStringLiteral("Marque esta opção para não mostrar essa  mensagem novamente "),
+              caixa->text());
+}
+
+TEST(Logos, ShowTheNamesAtAnySize) {
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR)));
+    for (const QSize tamanho : {QSize(240, 72), QSize(960, 288)}) {
+        const QImage wumo = LogoWumo(tamanho);
+        const QImage lumbe = LogoLumbeZivivur(QSize(tamanho.width(), tamanho.height() * 2 / 3));
+        EXPECT_EQ(tamanho, wumo.size());
+        EXPECT_TRUE(wumo.hasAlphaChannel());
+        // Lettering reaches into the right half of the picture.
+        for (const QImage *logo : {&wumo, &lumbe}) {
+            bool letras = false;
+            for (int x = logo->width() / 2; x < logo->width() && !letras; ++x)
+                for (int y = 0; y < logo->height() && !letras; ++y)
+                    letras = qAlpha(logo->pixel(x, y)) > 128;
+            EXPECT_TRUE(letras) << tamanho.width();
+        }
+        EXPECT_TRUE(wumo.save(
+            QStringLiteral(WUMO_SCREENSHOT_DIR "/logo-wumo-%1.png").arg(tamanho.width())));
+        EXPECT_TRUE(lumbe.save(
+            QStringLiteral(WUMO_SCREENSHOT_DIR "/logo-lumbe-%1.png").arg(tamanho.width())));
+    }
+}
+
+} // namespace
