@@ -1,21 +1,19 @@
 #include "UI/GerarRelatorioPDF.h"
 
-#include <utility>
-
 #include <QApplication>
 
 #include "UI/TQtFileDialogs.h"
 #include "UI/TQtMessageBox.h"
 #include "UI/TfrmRelatorioAvaliacao.h"
 
-bool GerarRelatorioPDF(TCandidato &candidato, std::shared_ptr<IServiceFactory> serviceFactory) {
+bool GerarRelatorioPDF(TCandidato &candidato, const std::shared_ptr<IServiceFactory> &serviceFactory) {
     TQtFileDialogs dialogos(QApplication::activeWindow());
     TQtMessageBox mensagens;
-    return GerarRelatorioPDF(candidato, std::move(serviceFactory), dialogos, mensagens);
+    return GerarRelatorioPDF(candidato, serviceFactory, dialogos, mensagens);
 }
 
-bool GerarRelatorioPDF(TCandidato &candidato, std::shared_ptr<IServiceFactory> serviceFactory,
+bool GerarRelatorioPDF(TCandidato &candidato, const std::shared_ptr<IServiceFactory> &serviceFactory,
                        IFileDialogs &dialogos, IMessageBox &mensagens) {
-    TfrmRelatorioAvaliacao relatorio(std::move(serviceFactory), dialogos, mensagens);
+    TfrmRelatorioAvaliacao relatorio(serviceFactory, dialogos, mensagens);
     return relatorio.GerarPDF(candidato);
 }

@@ -11,8 +11,8 @@ class TCandidato;
 // user chooses and offers to open it (see TfrmRelatorioAvaliacao::GerarPDF).
 // True once the report was written; false when the user cancelled or the
 // file could not be written.
-bool GerarRelatorioPDF(TCandidato &candidato, std::shared_ptr<IServiceFactory> serviceFactory);
+bool GerarRelatorioPDF(TCandidato &candidato, const std::shared_ptr<IServiceFactory> &serviceFactory);
 
 // The same with the given file dialogs and message box.
-bool GerarRelatorioPDF(TCandidato &candidato, std::shared_ptr<IServiceFactory> serviceFactory,
+bool GerarRelatorioPDF(TCandidato &candidato, const std::shared_ptr<IServiceFactory> &serviceFactory,
                        IFileDialogs &dialogos, IMessageBox &mensagens);

@@ -104,21 +104,22 @@ QString Sexo(TSexo sexo) {
 // The passage of the test manual quoted in the note, supplied with the product.
 QString CitacaoDoManual() {
     QFile arquivo(QStringLiteral(":/relatorio/CitacaoDoManual.txt"));
-    WUMO_ASSERT(arquivo.open(QIODevice::ReadOnly), QStringLiteral("Citação do manual ausente."));
+    const bool aberto = arquivo.open(QIODevice::ReadOnly);
+    WUMO_ASSERT(aberto, QStringLiteral("Citação do manual ausente."));
     return QString::fromUtf8(arquivo.readAll()).trimmed();
 }
 
 } // namespace
 
-TfrmRelatorioAvaliacao::TfrmRelatorioAvaliacao(std::shared_ptr<IServiceFactory> serviceFactory,
+TfrmRelatorioAvaliacao::TfrmRelatorioAvaliacao(const std::shared_ptr<IServiceFactory> &serviceFactory,
                                                IFileDialogs &dialogos, IMessageBox &mensagens)
-    : FServiceFactory(std::move(serviceFactory)), FDialogos(dialogos), FMensagens(mensagens),
+    : FDialogos(dialogos), FMensagens(mensagens),
       FGraficoRendimento(CriarGraficoRendimento(TLegendaGrafico::Nenhuma)),
       FLumbeLogo(LogoLumbeZivivur(EmPixels(kTamanhoLumbeLogo))), FWumoLogo(LogoWumo(EmPixels(kTamanhoWumoLogo))) {
-    WUMO_ASSERT(FServiceFactory != nullptr, QStringLiteral("ServiceFactory não associano ao formulário."));
-    FAvaliacaoService = FServiceFactory->AvaliacaoService();
-    FLaudoService = FServiceFactory->LaudoService();
-    FLoggerService = FServiceFactory->LoggerService();
+    WUMO_ASSERT(serviceFactory != nullptr, QStringLiteral("ServiceFactory não associano ao formulário."));
+    FAvaliacaoService = serviceFactory->AvaliacaoService();
+    FLaudoService = serviceFactory->LaudoService();
+    FLoggerService = serviceFactory->LoggerService();
 }
 
 TfrmRelatorioAvaliacao::~TfrmRelatorioAvaliacao() = default;

@@ -30,7 +30,7 @@ class TfrmRelatorioAvaliacao {
 public:
     // Raises EAssertionFailed "ServiceFactory não associano ao formulário."
     // without a factory.
-    TfrmRelatorioAvaliacao(std::shared_ptr<IServiceFactory> serviceFactory, IFileDialogs &dialogos,
+    TfrmRelatorioAvaliacao(const std::shared_ptr<IServiceFactory> &serviceFactory, IFileDialogs &dialogos,
                            IMessageBox &mensagens);
     ~TfrmRelatorioAvaliacao();
     TfrmRelatorioAvaliacao(const TfrmRelatorioAvaliacao &) = delete;
@@ -54,7 +54,6 @@ private:
     void ImprimirIdentificacao(ReportPages &pages, const TCandidato &candidato) const;
     static void ImprimirNota(ReportPages &pages);
 
-    std::shared_ptr<IServiceFactory> FServiceFactory;
     std::shared_ptr<IAvaliacaoService> FAvaliacaoService;
     std::shared_ptr<ILaudoService> FLaudoService;
     std::shared_ptr<ILoggerService> FLoggerService;
