@@ -20,7 +20,7 @@
 #include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
 #include "ServiceDatabase.h"
 #include "SilentLogger.h"
-#include "UI/TFormWizard.h"
+#include "TPassoVazio.h"
 #include "UI/TWumoApplication.h"
 #include "UI/TfrmAdicionarTeste.h"
 #include "UI/TfrmPasso5.h"
@@ -32,16 +32,6 @@
 // interpretation filled. Budget on the development machine: under 150 ms.
 
 namespace {
-
-// The steps before the results, which let the user on at once.
-class TPassoAnterior final : public TFormWizard {
-public:
-    using TFormWizard::TFormWizard;
-    void GetLegendasBotoes(QString &voltar, QString &avancar) override {
-        voltar = QStringLiteral("VOLTAR");
-        avancar = QStringLiteral("PRÓXIMO");
-    }
-};
 
 // The wizard on the results page of a complete evaluation, over the real
 // services and a main database made by the real migration.
@@ -64,8 +54,15 @@ public:
         FCandidato = NovaAvaliacaoCompleta(QStringLiteral("Maria da Silva"), 345, 1, 4, 60);
 
         TCriadoresDePassos passos;
+        // The steps before the results let the user on at once.
         for (std::size_t i = 0; i + 1 < passos.size(); ++i)
-            passos[i] = CriadorDePasso<TPassoAnterior>();
+            passos[i] =
+                [](TfrmAdicionarTeste &host,
+                   std::shared_ptr<IServiceFactory> factory) -> std::unique_ptr<TFormWizard> {
+                return std::make_unique<TPassoVazio>(
+                    host, std::move(factory), QStringLiteral("Passo"), QStringLiteral("VOLTAR"),
+                    QStringLiteral("PRÓXIMO"));
+            };
         passos.back() = CriadorDePasso<TfrmPasso5>();
         FAssistente = std::make_unique<TfrmAdicionarTeste>(nullptr, FFactory, passos);
         FAssistente->SetCandidato(FCandidato.get());

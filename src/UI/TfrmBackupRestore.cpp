@@ -1,12 +1,13 @@
 #include "UI/TfrmBackupRestore.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include "UI/TQtFileDialogs.h"
 
 namespace {
 
@@ -15,12 +16,6 @@ const QColor kFundo(0xCF, 0xDB, 0xDD);
 
 // Repaints what changed; user input waits until the operation ends.
 void Pintar() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
-std::optional<QString> Escolher(QFileDialog &dialog) {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
 
 } // namespace
 
@@ -97,20 +92,10 @@ void TfrmBackupRestore::SetProgresso(int percentual) {
 std::optional<QString> TfrmBackupRestore::SaveFileName(const QString &title, const QString &folder,
                                                        const QString &proposedName, const QString &filter,
                                                        const QString &defaultSuffix) {
-    QFileDialog dialog(this, title, folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(defaultSuffix);
-    // The operation asks its own question about an existing archive.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.selectFile(proposedName);
-    return Escolher(dialog);
+    return TQtFileDialogs(this).SaveFileName(title, folder, proposedName, filter, defaultSuffix);
 }
 
 std::optional<QString> TfrmBackupRestore::OpenFileName(const QString &title, const QString &folder,
                                                        const QString &filter, const QString &defaultSuffix) {
-    QFileDialog dialog(this, title, folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(defaultSuffix);
-    return Escolher(dialog);
+    return TQtFileDialogs(this).OpenFileName(title, folder, filter, defaultSuffix);
 }

@@ -1,6 +1,9 @@
 #include "PopplerTools.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -128,4 +131,39 @@ std::vector<std::pair<QString, QString>> PdfInfoFields(const QString &pdf) {
             fields.emplace_back(line.left(colon), line.mid(colon + 1).trimmed());
     }
     return fields;
+}
+
+std::vector<QImage> PdfPagePictures(const QString &pdf, int pages, int dpi, const QString &keptPrefix) {
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("pagina"));
+    const ToolRun png = RunTool(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), pdf, prefix});
+    EXPECT_EQ(0, png.ExitCode) << png.Err.toStdString();
+    if (!keptPrefix.isEmpty())
+        QDir().mkpath(QFileInfo(keptPrefix).path());
+    std::vector<QImage> pictures;
+    for (int page = 1; page <= pages; ++page) {
+        const QString file = prefix + QStringLiteral("-%1.png").arg(page);
+        if (!keptPrefix.isEmpty()) {
+            const QString kept = keptPrefix + QStringLiteral("-%1.png").arg(page);
+            QFile::remove(kept);
+            QFile::copy(file, kept);
+        }
+        pictures.emplace_back(file);
+    }
+    return pictures;
+}
+
+std::vector<double> PdfRuleRows(const QImage &page, double dpi, double leftMm, double rightMm) {
+    std::vector<double> rows;
+    const int left = qRound((leftMm + 1) / 25.4 * dpi);
+    const int right = qRound((rightMm - 1) / 25.4 * dpi);
+    for (int y = 0; y < page.height(); ++y) {
+        int dark = 0;
+        for (int x = left; x < right; ++x)
+            dark += qGray(page.pixel(x, y)) < 160;
+        if (dark > (right - left) * 95 / 100)
+            rows.push_back(y * 72.0 / dpi);
+    }
+    return rows;
 }

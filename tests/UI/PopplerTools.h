@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -52,3 +53,12 @@ std::vector<PdfFont> PdfFonts(const QString &pdf);
 std::vector<std::pair<QString, QString>> PdfInfoFields(const QString &pdf);
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
+
+// Pictures of the first `pages` pages at `dpi`, made by pdftoppm; each is
+// also kept as <keptPrefix>-<page>.png (for review) when a prefix is given.
+std::vector<QImage> PdfPagePictures(const QString &pdf, int pages, int dpi, const QString &keptPrefix = {});
+
+// The rows of a page picture crossed by a rule: dark over most of the width
+// between `leftMm` and `rightMm` (from the paper's left edge). In points
+// from the page's top.
+std::vector<double> PdfRuleRows(const QImage &page, double dpi, double leftMm, double rightMm);

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QChart>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -152,22 +150,6 @@ QImage Grafico() {
     return RenderizarGrafico(*chart, QSize(407, 280), QSizeF(70, 70.0 * 280 / 407), 300);
 }
 
-// The rows of a page picture that hold a rule: dark across most of the
-// width between the margins. Returned in points from the page's top.
-std::vector<double> Regua(const QImage &page, double dpi) {
-    std::vector<double> rows;
-    const int left = qRound((kEsquerda + 1) / 25.4 * dpi);
-    const int right = qRound((kDireita - 1) / 25.4 * dpi);
-    for (int y = 0; y < page.height(); ++y) {
-        int dark = 0;
-        for (int x = left; x < right; ++x)
-            dark += qGray(page.pixel(x, y)) < 160;
-        if (dark > (right - left) * 95 / 100)
-            rows.push_back(y * 72.0 / dpi);
-    }
-    return rows;
-}
-
 class ReportPagesTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -187,25 +169,9 @@ protected:
     }
     static void TearDownTestSuite() { FDir.reset(); }
 
-    // Pictures of the pages at 100 dpi, made in the test's own folder (each
-    // test may run in a process of its own) and kept for review.
+    // Pictures of the pages at 100 dpi, kept for review.
     static std::vector<QImage> PagePictures() {
-        const QString prefix = FDir->filePath(QStringLiteral("pagina"));
-        const ToolRun png = RunTool(QStringLiteral("pdftoppm"),
-                                    {QStringLiteral("-png"), QStringLiteral("-r"),
-                                     QStringLiteral("100"), FPdf, prefix});
-        EXPECT_EQ(0, png.ExitCode) << png.Err.toStdString();
-        QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR));
-        std::vector<QImage> pictures;
-        for (int page = 1; page <= FPageCount; ++page) {
-            const QString file = prefix + QStringLiteral("-%1.png").arg(page);
-            const QString kept =
-                QStringLiteral(WUMO_SCREENSHOT_DIR "/report-pages-%1.png").arg(page);
-            QFile::remove(kept);
-            QFile::copy(file, kept);
-            pictures.emplace_back(file);
-        }
-        return pictures;
+        return PdfPagePictures(FPdf, FPageCount, 100, QStringLiteral(WUMO_SCREENSHOT_DIR "/report-pages"));
     }
 
     static inline std::unique_ptr<QTemporaryDir> FDir;
@@ -285,7 +251,7 @@ TEST_F(ReportPagesTest, WordsStayInsideTheMarginsAndTheBodyBetweenTheRules) {
         const std::set<QString> rodape = {QStringLiteral("Wumo"), QStringLiteral("1.0.0.0"),
                                           QStringLiteral("12/12/2026"), QStringLiteral("22:07"),
                                           QStringLiteral("%1/%2").arg(page).arg(FPageCount)};
-        const std::vector<double> reguas = Regua(pictures[static_cast<std::size_t>(page - 1)], 100);
+        const std::vector<double> reguas = PdfRuleRows(pictures[static_cast<std::size_t>(page - 1)], 100, kEsquerda, kDireita);
         ASSERT_GE(reguas.size(), 2u) << "page " << page;
         const double topo = reguas.front();
         const double base = reguas.back();

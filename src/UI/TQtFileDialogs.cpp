@@ -1,0 +1,33 @@
+#include "UI/TQtFileDialogs.h"
+
+#include <QFileDialog>
+
+namespace {
+
+std::optional<QString> Escolher(QFileDialog &dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::optional<QString> TQtFileDialogs::SaveFileName(const QString &title, const QString &folder,
+                                                    const QString &proposedName, const QString &filter,
+                                                    const QString &defaultSuffix) {
+    QFileDialog dialog(FParent, title, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(proposedName);
+    return Escolher(dialog);
+}
+
+std::optional<QString> TQtFileDialogs::OpenFileName(const QString &title, const QString &folder,
+                                                    const QString &filter, const QString &defaultSuffix) {
+    QFileDialog dialog(FParent, title, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    return Escolher(dialog);
+}
