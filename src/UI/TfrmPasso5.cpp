@@ -24,6 +24,7 @@
 #include "Domain/Model/TLaudoQuantitativo.h"
 #include "Domain/Model/TResultadoAvaliacao.h"
 #include "UI/FormatarUmDecimal.h"
+#include "UI/GerarRelatorioPDF.h"
 #include "UI/GraficoRendimento.h"
 #include "UI/TMemoSemCopia.h"
 #include "UI/TPainelDeComando.h"
@@ -102,6 +103,11 @@ void TfrmPasso5::GetLegendasBotoes(QString &voltar, QString &avancar) {
 void TfrmPasso5::PodeAvancar(bool &ok) {
     VerificarGanchos();
     ok = AvancarHabilitado();
+}
+
+void TfrmPasso5::AoSalvarRelatorio() {
+    if (GerarRelatorioPDF(Candidato(), ServiceFactory()))
+        window()->close();
 }
 
 TAvaliacao &TfrmPasso5::Avaliacao() const {

@@ -61,6 +61,9 @@ public:
 
     // The hook check; ok when it let NEXT and SAVE REPORT on.
     void PodeAvancar(bool &ok) override;
+    // Saves the PDF report and closes the wizard once it was written; a
+    // cancelled file choice or a failed export leaves the wizard open.
+    void AoSalvarRelatorio() override;
     void GetLegendasBotoes(QString &voltar, QString &avancar) override;
     // Lists the regions, marks the table kind, prepares the hook card and
     // refreshes every card.

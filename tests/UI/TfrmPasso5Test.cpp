@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QApplication>
@@ -10,6 +11,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +48,7 @@
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "Infra/TStacktraceExceptionHandler.h"
 #include "TCaixasRespondidas.h"
+#include "UI/FormCommon.h"
 #include "UI/TPainelDeComando.h"
 #include "UI/TSeletorDeItem.h"
 #include "UI/TWumoApplication.h"
@@ -647,6 +652,62 @@ TEST_F(Passo5Test, ATableTheCandidateCannotServeIsShownAsABusinessErrorAndThePro
     EXPECT_EQ(1u, programa.FMensagens->Boxes().size());
     EXPECT_EQ(ttqAmostraTotal,
               FAmbiente.Relido(*FCandidato)->Avaliacao()->TipoTabelaQuantitativa());
+}
+
+// While it lives, answers the file dialog that opens: with the file given,
+// or by cancelling when none is.
+class TDialogoDeArquivoRespondido {
+public:
+    explicit TDialogoDeArquivoRespondido(std::optional<QString> arquivo)
+        : FArquivo(std::move(arquivo)) {
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            auto *dialogo = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (dialogo == nullptr || !dialogo->isVisible())
+                return;
+            ++Mostrados;
+            if (!FArquivo) {
+                dialogo->reject();
+                return;
+            }
+            dialogo->selectFile(*FArquivo);
+            // QFileDialog's own accept, as its Save button runs it.
+            static_cast<QDialog *>(dialogo)->accept();
+        });
+        FTimer.start(10);
+    }
+
+    int Mostrados = 0;
+
+private:
+    std::optional<QString> FArquivo;
+    QTimer FTimer;
+};
+
+TEST_F(Passo5Test, SaveReportWritesTheReportAndClosesTheWizardOnlyOnceItIsWritten) {
+    Abrir();
+    const QString arquivo = FAmbiente.Pasta.FilePath(QStringLiteral("Relatorio.pdf"));
+    {
+        const TDialogoDeArquivoRespondido cancelado(std::nullopt);
+        Botao("btSalvarPDF").click();
+        EXPECT_EQ(1, cancelado.Mostrados);
+    }
+    EXPECT_EQ(true, FAssistente->isVisible());
+    EXPECT_EQ(false, QFileInfo::exists(arquivo));
+
+    {
+        const TDialogoDeArquivoRespondido escolhido(arquivo);
+        // "Deseja visualizar o relatório ...?": No.
+        QueueMessageBoxAnswer(rmNao);
+        Botao("btSalvarPDF").click();
+        EXPECT_EQ(1, escolhido.Mostrados);
+    }
+    QFile pdf(arquivo);
+    ASSERT_EQ(true, pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QByteArray("%PDF"), pdf.read(4));
+    EXPECT_EQ(false, FAssistente->isVisible());
+    EXPECT_EQ(QStringList(), FErros.Messages());
+    // The evaluation was saved before the report.
+    EXPECT_EQ(saCompleta, FAmbiente.Relido(*FCandidato)->Avaliacao()->Status());
 }
 
 TEST_F(Passo5Test, Screenshot) {
