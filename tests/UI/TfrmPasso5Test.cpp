@@ -196,6 +196,11 @@ const QRegularExpression kGraus(QStringLiteral("^-?[0-9]+,[0-9]º$"));
 TEST_F(Passo5Test, EveryCardShowsItsCalculationWithOneDecimalAndItsOwnClassification) {
     Abrir();
     EXPECT_EQ(QStringList(), FErros.Messages());
+    EXPECT_EQ(QStringLiteral("Resultado da Avaliação  "), Rotulo(QStringLiteral("lblNomeTela")));
+    EXPECT_EQ(QStringLiteral("VOLTAR"), Botao("btAnterior").text());
+    EXPECT_EQ(true, Botao("btAnterior").isVisible());
+    EXPECT_EQ(true, Botao("btSalvarPDF").isVisible());
+    EXPECT_EQ(false, Botao("btProximo").isVisible());
     // Intervals of 2 to 6 strokes, one line each.
     QStringList produtividade;
     for (int t = 1; t <= 5; ++t)
