@@ -122,7 +122,7 @@ void TfrmPasso5::Activate() {
     if (SelectedCard == -1)
         MostrarCartao(cProdutividade);
     ListarRegioes(tabelaAntiga);
-    MarcarTabela();
+    MarcarTabela(avaliacao.TipoTabelaQuantitativa());
     // Hooks assessed in the qualitative checklist are not counted here.
     const bool ganchos = avaliacao.TipoAnaliseGancho() != tagQualitativo;
     FItens[cGanchos]->setVisible(ganchos);
@@ -149,8 +149,7 @@ void TfrmPasso5::ListarRegioes(bool tabelaAntiga) {
         cmbRegiao->findText(QString::fromUtf8(kRegioes[Avaliacao().TabelaRegiao()])));
 }
 
-void TfrmPasso5::MarcarTabela() {
-    const TTipoTabelaQuantitativa tipo = Avaliacao().TipoTabelaQuantitativa();
+void TfrmPasso5::MarcarTabela(TTipoTabelaQuantitativa tipo) {
     for (std::size_t i = 0; i < FTabelas.size(); ++i)
         FTabelas[i]->DefinirAparencia(static_cast<int>(i) == tipo, kCinza);
 }
@@ -176,8 +175,7 @@ void TfrmPasso5::cmbRegiaoSelect() {
 }
 
 void TfrmPasso5::tratarTabelas(TTipoTabelaQuantitativa tipo) {
-    for (std::size_t i = 0; i < FTabelas.size(); ++i)
-        FTabelas[i]->DefinirAparencia(static_cast<int>(i) == tipo, kCinza);
+    MarcarTabela(tipo);
     Avaliacao().SetTipoTabelaQuantitativa(tipo);
     FCandidatoService->Save(Candidato());
     AtualizarResultado();

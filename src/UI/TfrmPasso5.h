@@ -123,7 +123,8 @@ private:
     TAvaliacao &Avaliacao() const;
     void MostrarCartao(int cartao);
     void ListarRegioes(bool tabelaAntiga);
-    void MarcarTabela();
+    // Lowers the panel of the table kind, raises the others.
+    void MarcarTabela(TTipoTabelaQuantitativa tipo);
     void AtualizarResultado();
     void MostrarCalculos(const TResultadoAvaliacao &r);
     void MostrarInterpretacoes(const TLaudoQuantitativo &laudo);
