@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +18,7 @@
 #include "Domain/Model/TCandidato.h"
 #include "Domain/Model/Trim.h"
 #include "UI/FormCommon.h"
+#include "UI/TCursorOcupado.h"
 #include "UI/Guarded.h"
 #include "UI/ImagensDosPassos.h"
 #include "UI/TFormWizard.h"
@@ -37,24 +37,6 @@ constexpr int kMargemBotoes = 23;
 constexpr int kEspacoCancelarSalvar = 10;
 constexpr int kLadoImagemAtual = 48;
 constexpr int kLadoImagemOutra = 32;
-
-// The busy cursor until the scope ends or Restaurar is called.
-class TCursorOcupado {
-public:
-    TCursorOcupado() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TCursorOcupado() { Restaurar(); }
-    TCursorOcupado(const TCursorOcupado &) = delete;
-    TCursorOcupado &operator=(const TCursorOcupado &) = delete;
-
-    void Restaurar() {
-        if (FAtivo)
-            QApplication::restoreOverrideCursor();
-        FAtivo = false;
-    }
-
-private:
-    bool FAtivo = true;
-};
 
 QFrame *Painel(QWidget *parent, const QString &nome) {
     auto *painel = new QFrame(parent);

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "UI/TModalRunner.h"
+
 namespace {
 
 // Background colour 0xDDDBCF in the platform's 0x00BBGGRR order.
@@ -16,8 +18,9 @@ const QColor kFundo(0xCF, 0xDB, 0xDD);
 // Repaints what changed; user input waits until the operation ends.
 void Pintar() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
+// Through the modal seam, so that tests can choose the file.
 std::optional<QString> Escolher(QFileDialog &dialog) {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (TModalRunner::Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
