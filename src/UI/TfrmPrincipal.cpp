@@ -405,6 +405,8 @@ void TfrmPrincipal::CarregarGrupos() {
     TGrupos grupos;
     FGrupoService->FindAll(grupos);
     FModeloGrupos->Carregar(grupos);
+    // Every group is shown expanded.
+    FUi.vstWumoGrupos->expandAll();
     const QModelIndex primeiro = FModeloGrupos->PrimeiroGrupo();
     if (primeiro.isValid())
         FUi.vstWumoGrupos->selectionModel()->setCurrentIndex(primeiro, QItemSelectionModel::ClearAndSelect);

@@ -12,6 +12,7 @@
 #include "FakeServiceFactory.h"
 #include "Infra/Migration/TSQLiteUtilFactory.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
+#include "Infra/Repository/SqliteConnection.h"
 #include "Infra/Repository/TDAOFacade.h"
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "TempDatabase.h"
@@ -77,6 +78,10 @@ int ProgramaPrincipal::Salvar(TCandidato &candidato, int grupo) const {
 
 QString ProgramaPrincipal::Sql(const QString &sql) const {
     return RunSqlite3(Configuracao().ArquivoDados, sql).trimmed();
+}
+
+sqlite3 *ProgramaPrincipal::Banco() const {
+    return FServicos->Conexao->Connection().Handle();
 }
 
 std::unique_ptr<TfrmPrincipal> ProgramaPrincipal::AbrirJanela() const {

@@ -15,6 +15,7 @@ class IServiceFactory;
 class TCandidato;
 class TConfiguracao;
 class TfrmPrincipal;
+struct sqlite3;
 
 // A program folder with its configuration file, an evaluations folder and a
 // main database made by the real migration (the root group "Wumo" with key
@@ -42,6 +43,8 @@ public:
     int Salvar(TCandidato &candidato, int grupo) const;
     // What the sqlite3 command prints for sql over the main database.
     QString Sql(const QString &sql) const;
+    // The main connection's database handle.
+    sqlite3 *Banco() const;
 
     // The main window as start-up makes it, given the factory, at a fixed
     // size, shown and through its first showing.

@@ -19,11 +19,11 @@
 #include "App/ICandidatoService.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
-#include "ModalScript.h"
 #include "ProgramaPrincipal.h"
+#include "RoteiroPrincipal.h"
 #include "ServiceDatabase.h"
 #include "TempDatabase.h"
-#include "UI/FormCommon.h"
+#include "Infra/TipoMensagem.h"
 #include "UI/TToggleSwitch.h"
 #include "UI/TfrmAdicionarTeste.h"
 #include "UI/TfrmPrincipal.h"
@@ -31,18 +31,13 @@
 namespace {
 
 template <typename T> T *Widget(const QWidget &janela, const char *nome) {
-    T *widget = janela.findChild<T *>(QString::fromLatin1(nome));
+    T *widget = Filho<T>(janela, nome);
     EXPECT_NE(nullptr, widget) << nome;
     return widget;
 }
 
-// The names the list shows, top to bottom.
 QStringList Nomes(const TfrmPrincipal &janela) {
-    const QAbstractItemModel *lista = Widget<QTableView>(janela, "vstAvaliacoes")->model();
-    QStringList nomes;
-    for (int linha = 0; linha < lista->rowCount(); ++linha)
-        nomes.append(lista->index(linha, 0).data().toString());
-    return nomes;
+    return NomesListados(janela);
 }
 
 void Buscar(const TfrmPrincipal &janela, const QString &texto) {
@@ -56,10 +51,6 @@ void ClicarColuna(const TfrmPrincipal &janela, int coluna, Qt::MouseButton botao
     const QPoint ponto(cabecalho->sectionViewportPosition(coluna) + cabecalho->sectionSize(coluna) / 2,
                        cabecalho->height() / 2);
     QTest::mouseClick(cabecalho->viewport(), botao, {}, ponto);
-}
-
-void Clicar(QWidget *widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
 // Sets the default locale of the forms for the life of the object.
@@ -275,13 +266,10 @@ TEST(TfrmPrincipal, DoubleClickOpensTheWizardOverTheLoadedCandidateAfterTheCpfNo
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
     auto *lista = Widget<QTableView>(*janela, "vstAvaliacoes");
     QString candidatoDoAssistente;
-    const ModalScript roteiro([&](QDialog &form) {
-        if (auto *assistente = dynamic_cast<TfrmAdicionarTeste *>(&form)) {
-            candidatoDoAssistente = assistente->Candidato()->Nome() + QLatin1Char('/') +
-                                    QString::number(assistente->Candidato()->Avaliacao()->NumeroFolha());
-            return static_cast<int>(QDialog::Rejected);
-        }
-        return static_cast<int>(QDialog::Accepted);
+    RoteiroPrincipal roteiro;
+    roteiro.AoAbrirAssistente([&](TfrmAdicionarTeste &assistente) {
+        candidatoDoAssistente = assistente.Candidato()->Nome() + QLatin1Char('/') +
+                                QString::number(assistente.Candidato()->Avaliacao()->NumeroFolha());
     });
     programa.Sql(QStringLiteral("UPDATE Candidato SET Nome = 'Exemplo 2 renomeado' WHERE ID = 2;"));
 
@@ -313,11 +301,14 @@ TEST(TfrmPrincipal, ContextMenuDeletesTheFocusedEvaluationOnlyOnYes) {
     EXPECT_TRUE(excluir->isEnabled());
     EXPECT_FALSE(imprimir->isEnabled());
 
-    QueueMessageBoxAnswer(rmNao);
+    RoteiroPrincipal roteiro;
+    roteiro.Responder(rmNao);
     excluir->trigger();
     EXPECT_EQ(QStringLiteral("2"), programa.Sql(QStringLiteral("SELECT count(*) FROM Candidato;")));
-    QueueMessageBoxAnswer(rmSim);
+    roteiro.Responder(rmSim);
     excluir->trigger();
+    EXPECT_EQ(QStringList(2, QStringLiteral("Mensagem: Você confirma a exclusão do teste de Exemplo 1?")),
+              roteiro.Mostrados());
     EXPECT_EQ(QStringLiteral("Exemplo 2"), programa.Sql(QStringLiteral("SELECT Nome FROM Candidato;")));
     EXPECT_EQ(QStringList{QStringLiteral("Exemplo 2")}, Nomes(*janela));
 }
