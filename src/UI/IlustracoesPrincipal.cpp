@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -139,9 +140,11 @@ QPixmap IconeDaLinha(int indice) {
     return QPixmap::fromImage(imagem);
 }
 
+constexpr double kAlturaFaixa = 20;
+
 // The banner that tells a placeholder apart, across its top.
 void MarcarPlaceholder(QPainter &p, const QRectF &area) {
-    const QRectF faixa(area.left(), area.top(), area.width(), 20);
+    const QRectF faixa(area.left(), area.top(), area.width(), kAlturaFaixa);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xFF, 0xF4, 0xD6));
     p.drawRect(faixa);
@@ -217,8 +220,12 @@ QImage IlustracaoTutorial(const QString &titulo, const QSize &tamanho) {
     Preparar(p);
     const QRectF area(QPointF(0, 0), QSizeF(tamanho));
     MarcarPlaceholder(p, area);
-    const QPointF centro(area.center().x(), area.center().y() + 4);
-    const double raio = std::min(area.width(), area.height()) * 0.16;
+    // The title on one line at the bottom, the play button centred above it.
+    const QFont fonte = FonteMontserrat(11, true);
+    const QRectF faixaTitulo(8, area.bottom() - 24, area.width() - 16, 20);
+    const QRectF tela(0, kAlturaFaixa, area.width(), faixaTitulo.top() - kAlturaFaixa);
+    const QPointF centro = tela.center();
+    const double raio = std::min(tela.width(), tela.height()) * 0.28;
     p.setPen(Qt::NoPen);
     p.setBrush(kCorAzulClaro);
     p.drawEllipse(centro, raio, raio);
@@ -230,8 +237,9 @@ QImage IlustracaoTutorial(const QString &titulo, const QSize &tamanho) {
     p.setBrush(Qt::white);
     p.drawPath(play);
     p.setPen(Qt::white);
-    p.setFont(FonteMontserrat(12, true));
-    p.drawText(area.adjusted(8, 0, -8, -8), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, titulo);
+    p.setFont(fonte);
+    p.drawText(faixaTitulo, Qt::AlignCenter,
+               QFontMetricsF(fonte).elidedText(titulo, Qt::ElideRight, faixaTitulo.width()));
     return imagem;
 }
 

@@ -35,6 +35,12 @@ void TPropertyEditLink::updateEditorGeometry(QWidget *editor, const QStyleOption
     editor->setGeometry(option.rect);
 }
 
+QSize TPropertyEditLink::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const {
+    QSize tamanho = QStyledItemDelegate::sizeHint(option, index);
+    tamanho.setHeight(kAlturaLinha);
+    return tamanho;
+}
+
 bool TPropertyEditLink::eventFilter(QObject *object, QEvent *event) {
     auto *editor = qobject_cast<QLineEdit *>(object);
     if (editor != nullptr && event->type() == QEvent::KeyPress) {

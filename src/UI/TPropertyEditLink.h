@@ -11,6 +11,7 @@ class TPropertyEditLink final : public QStyledItemDelegate {
 
 public:
     static constexpr int kTamanhoMaximo = 1024;
+    static constexpr int kAlturaLinha = 30;
 
     explicit TPropertyEditLink(QObject *parent = nullptr);
 
@@ -20,6 +21,8 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const override;
+    // Every node is a row of kAlturaLinha pixels.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 signals:
     // The edit of the node ended with its text stored (changed or not).

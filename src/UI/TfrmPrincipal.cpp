@@ -132,7 +132,7 @@ TfrmPrincipal::TfrmPrincipal()
     DefinirMenuEstado(meExpandido);
     FUi.cardsTela->setCurrentWidget(FUi.cardAvaliacoes);
     DefinirGrupoEstado(geNenhum);
-    FUi.cardAvaliacoes->installEventFilter(this);
+    FUi.vstAvaliacoes->installEventFilter(this);
     Conectar();
 
     // The window fills the screen's work area.
@@ -248,7 +248,8 @@ void TfrmPrincipal::keyPressEvent(QKeyEvent *event) {
 }
 
 bool TfrmPrincipal::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == FUi.cardAvaliacoes && event->type() == QEvent::Resize)
+    // The list follows every resize of the evaluations card and its splitter.
+    if (watched == FUi.vstAvaliacoes && event->type() == QEvent::Resize)
         AjustarColunas();
     return TFormWithServiceFactory::eventFilter(watched, event);
 }

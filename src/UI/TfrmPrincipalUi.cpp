@@ -20,6 +20,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "UI/CoresJanela.h"
 #include "UI/IlustracoesPrincipal.h"
 #include "UI/Logos.h"
 #include "UI/TLabelClicavel.h"
@@ -35,6 +36,11 @@ constexpr int kAlturaBarraSuperior = 50;
 constexpr int kAlturaLinha = 30;
 constexpr int kAlturaCabecalho = 35;
 const QSize kTamanhoTutorial(192, 108);
+// Flat header buttons.
+const QString kEstiloCabecalho = QStringLiteral(
+    "QHeaderView { background: white; } "
+    "QHeaderView::section { background: white; border: none; border-bottom: 1px solid #C5C6C5; "
+    "border-right: 1px solid #E4E9EC; padding: 0 6px; }");
 
 template <typename T> T *Nomeado(T *widget, const char *nome) {
     widget->setObjectName(QString::fromLatin1(nome));
@@ -153,6 +159,8 @@ void TfrmPrincipalUi::MontarMenuLateral(QDialog &janela) {
         rotulo->setFont(fonte);
         linha->addWidget(icone);
         linha->addWidget(rotulo, 1);
+        // Folded, the label is hidden and the icon keeps its place.
+        linha->addStretch(0);
         layout->addWidget(painel);
         LinhasMenu.push_back({entrada.Opcao, painel, icone, rotulo});
         if (entrada.Opcao == mioSobreOsAutores)
@@ -219,6 +227,7 @@ void TfrmPrincipalUi::MontarCardAvaliacoes() {
 
     vstWumoGrupos = Nomeado(new QTreeView, "vstWumoGrupos");
     vstWumoGrupos->header()->setFixedHeight(kAlturaCabecalho);
+    vstWumoGrupos->header()->setStyleSheet(kEstiloCabecalho);
     vstWumoGrupos->header()->setStretchLastSection(true);
     vstWumoGrupos->header()->setSectionsClickable(false);
     vstWumoGrupos->setRootIsDecorated(true);
@@ -246,9 +255,7 @@ void TfrmPrincipalUi::MontarCardAvaliacoes() {
     cabecalho->setSectionResizeMode(QHeaderView::Interactive);
     cabecalho->setMinimumSectionSize(50);
     cabecalho->setHighlightSections(false);
-    cabecalho->setStyleSheet(QStringLiteral("QHeaderView::section { background: white; border: none; "
-                                            "border-bottom: 1px solid #C5C6C5; border-right: 1px solid #E4E9EC; "
-                                            "padding: 0 6px; }"));
+    cabecalho->setStyleSheet(kEstiloCabecalho);
     vstAvaliacoes->setSelectionBehavior(QAbstractItemView::SelectRows);
     vstAvaliacoes->setSelectionMode(QAbstractItemView::SingleSelection);
     vstAvaliacoes->setShowGrid(true);
@@ -273,6 +280,7 @@ void TfrmPrincipalUi::MontarCardAvaliacoes() {
 
     labelStatus = Nomeado(new QLabel, "labelStatus");
     labelStatus->setFixedHeight(26);
+    labelStatus->setContentsMargins(6, 0, 6, 0);
 
     auto *layout = new QVBoxLayout(cardAvaliacoes);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -426,6 +434,8 @@ void TfrmPrincipalUi::MontarCardConfiguracoes() {
     seguranca->addWidget(btnExecutarRestore);
     seguranca->addStretch(1);
 
+    for (QWidget *aba : {tabGeral, tabSeguranca})
+        PintarFundo(*aba, Qt::white);
     pcConfiguracao->addTab(tabGeral, QStringLiteral("Geral"));
     pcConfiguracao->addTab(tabSeguranca, QStringLiteral("Segurança"));
     auto *layout = new QVBoxLayout(cardConfiguracoes);
