@@ -9,3 +9,9 @@ void PintarFundo(QWidget &widget, const QColor &cor) {
     widget.setPalette(paleta);
     widget.setAutoFillBackground(true);
 }
+
+void PintarTexto(QWidget &widget, const QColor &cor) {
+    QPalette paleta = widget.palette();
+    paleta.setColor(QPalette::WindowText, cor);
+    widget.setPalette(paleta);
+}

@@ -15,3 +15,5 @@ inline const QColor kCorAzulClaro(0xA2, 0xC7, 0xE4);
 
 // Fills the widget's own background with cor.
 void PintarFundo(QWidget &widget, const QColor &cor);
+// Gives the widget and what it holds the text colour cor.
+void PintarTexto(QWidget &widget, const QColor &cor);

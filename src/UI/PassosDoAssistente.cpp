@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include "UI/TfrmPasso1.h"
+#include "UI/TfrmPasso3.h"
+#include "UI/TfrmPasso4.h"
 #include "UI/TfrmPassoVazio.h"
 
 namespace {
@@ -20,8 +23,10 @@ TCriadorDePasso PassoVazio(const char *caption, const char *voltar) {
 
 TCriadoresDePassos PassosDoAssistente() {
     return {
-        PassoVazio("Informações do Teste", ""),         PassoVazio("Captura das Folhas", "VOLTAR"),
-        PassoVazio("Análise Quantitativa", "VOLTAR"),   PassoVazio("Análise Qualitativa", "VOLTAR"),
+        CriadorDePasso<TfrmPasso1>(),
+        PassoVazio("Captura das Folhas", "VOLTAR"),
+        CriadorDePasso<TfrmPasso3>(),
+        CriadorDePasso<TfrmPasso4>(),
         PassoVazio("Resultado da Avaliação", "VOLTAR"),
     };
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The busy cursor over the whole application until the scope ends or
-// Restaurar is called.
+// The busy cursor from construction until the scope ends or Restaurar is
+// called, so that it is restored also when an exception passes.
 class TCursorOcupado {
 public:
     TCursorOcupado();

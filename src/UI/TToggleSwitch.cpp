@@ -2,69 +2,79 @@
 
 #include <algorithm>
 
-#include <QFontMetrics>
 #include <QPainter>
-
-#include "UI/CoresJanela.h"
+#include <QPainterPath>
 
 namespace {
 
-constexpr int kLarguraTrilha = 44;
-constexpr int kAlturaTrilha = 22;
+constexpr int kLarguraTrilho = 44;
+constexpr int kAlturaTrilho = 20;
 constexpr int kEspacoLegenda = 8;
-const QColor kCinzaDesligado(0xE6, 0xE6, 0xE6);
+constexpr int kFolga = 2;
+
+QString Legenda(bool ligado) {
+    return ligado ? QStringLiteral("Sim") : QStringLiteral("Não");
+}
 
 } // namespace
 
 TToggleSwitch::TToggleSwitch(QWidget *parent)
-    : QAbstractButton(parent), FTrilha(kCorAzulClaro), FPolegar(Qt::white), FMoldura(0xC5, 0xC6, 0xC5) {
+    : QAbstractButton(parent), FCor(Qt::darkGray), FPolegar(Qt::white), FMoldura(Qt::gray) {
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void TToggleSwitch::SetCores(const QColor &trilha, const QColor &polegar, const QColor &moldura) {
-    FTrilha = trilha;
+void TToggleSwitch::DefinirCores(const QColor &cor, const QColor &polegar, const QColor &moldura) {
+    FCor = cor;
     FPolegar = polegar;
     FMoldura = moldura;
     update();
 }
 
-QString TToggleSwitch::Legenda() const {
-    return isChecked() ? QStringLiteral("Sim") : QStringLiteral("Não");
+QSize TToggleSwitch::sizeHint() const {
+    const QFontMetrics metricas = fontMetrics();
+    const int legenda = std::max(metricas.horizontalAdvance(Legenda(true)),
+                                 metricas.horizontalAdvance(Legenda(false)));
+    return {kFolga + kLarguraTrilho + kEspacoLegenda + legenda + kFolga,
+            std::max(kAlturaTrilho, metricas.height()) + 2 * kFolga + 4};
 }
 
-QSize TToggleSwitch::sizeHint() const {
-    // Room for the wider caption, so the switch keeps its size when flipped.
-    const QFontMetrics metricas(font());
-    const int legenda = std::max(metricas.horizontalAdvance(QStringLiteral("Sim")),
-                                 metricas.horizontalAdvance(QStringLiteral("Não")));
-    return {kLarguraTrilha + kEspacoLegenda + legenda + 2, std::max(kAlturaTrilha, metricas.height()) + 2};
+QSize TToggleSwitch::minimumSizeHint() const {
+    return sizeHint();
 }
 
 bool TToggleSwitch::hitButton(const QPoint &pos) const {
     return rect().contains(pos);
 }
 
-void TToggleSwitch::paintEvent(QPaintEvent *) {
+void TToggleSwitch::paintEvent(QPaintEvent * /*event*/) {
     QPainter pintor(this);
     pintor.setRenderHint(QPainter::Antialiasing);
-    const QRectF trilha(1, (height() - kAlturaTrilha) / 2.0, kLarguraTrilha, kAlturaTrilha);
-    const double raio = kAlturaTrilha / 2.0;
-    QColor fundo = isChecked() ? FTrilha : kCinzaDesligado;
-    if (!isEnabled())
-        fundo = fundo.lighter(115);
+    const bool ligado = isChecked();
+    const QRectF trilho(kFolga + 0.5, (height() - kAlturaTrilho) / 2.0 + 0.5, kLarguraTrilho,
+                        kAlturaTrilho);
+    const double raio = kAlturaTrilho / 2.0;
     pintor.setPen(QPen(FMoldura, 1));
-    pintor.setBrush(fundo);
-    pintor.drawRoundedRect(trilha, raio, raio);
+    pintor.setBrush(isEnabled() && ligado ? FCor : QColor(Qt::white));
+    pintor.drawRoundedRect(trilho, raio, raio);
 
-    const double lado = kAlturaTrilha - 6;
-    const double x = isChecked() ? trilha.right() - 3 - lado : trilha.left() + 3;
-    pintor.setPen(QPen(FMoldura, 1));
+    const double lado = kAlturaTrilho - 6;
+    const double x = ligado ? trilho.right() - 3 - lado : trilho.left() + 3;
     pintor.setBrush(FPolegar);
-    pintor.drawEllipse(QRectF(x, trilha.top() + 3, lado, lado));
+    pintor.drawEllipse(QRectF(x, trilho.top() + 3, lado, lado));
 
-    pintor.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    const QRectF legenda(trilha.right() + kEspacoLegenda, 0, width() - trilha.right() - kEspacoLegenda, height());
-    pintor.drawText(legenda, Qt::AlignLeft | Qt::AlignVCenter, Legenda());
+    if (hasFocus()) {
+        QPen foco(palette().color(QPalette::Highlight), 1, Qt::DotLine);
+        pintor.setPen(foco);
+        pintor.setBrush(Qt::NoBrush);
+        pintor.drawRoundedRect(trilho.adjusted(-2, -2, 2, 2), raio + 2, raio + 2);
+    }
+
+    pintor.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    const QRect legenda(static_cast<int>(trilho.right()) + kEspacoLegenda, 0,
+                        width() - static_cast<int>(trilho.right()) - kEspacoLegenda, height());
+    pintor.drawText(legenda, Qt::AlignLeft | Qt::AlignVCenter, Legenda(ligado));
 }

@@ -18,9 +18,9 @@
 #include "Domain/Model/TCandidato.h"
 #include "Domain/Model/Trim.h"
 #include "UI/FormCommon.h"
-#include "UI/TCursorOcupado.h"
 #include "UI/Guarded.h"
 #include "UI/ImagensDosPassos.h"
+#include "UI/TCursorOcupado.h"
 #include "UI/TFormWizard.h"
 
 namespace {
@@ -110,6 +110,11 @@ TfrmAdicionarTeste::TfrmAdicionarTeste(QWidget *owner,
     principal->setContentsMargins(0, 0, 0, 0);
     pgPrincipal = new QStackedWidget(pnPrincipal);
     pgPrincipal->setObjectName(QStringLiteral("pgPrincipal"));
+    // The frame's border colour is its text colour; the pages inside keep the
+    // ordinary text colour.
+    QPalette paginas = pgPrincipal->palette();
+    paginas.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+    pgPrincipal->setPalette(paginas);
     principal->addWidget(pgPrincipal);
 
     pnlBase = Painel(this, QStringLiteral("pnlBase"));

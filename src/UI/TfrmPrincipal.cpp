@@ -224,8 +224,9 @@ void TfrmPrincipal::DefinirCores() {
     QPalette titulo = FUi.labelNavegacao->palette();
     titulo.setColor(QPalette::WindowText, Qt::white);
     FUi.labelNavegacao->setPalette(titulo);
-    for (TToggleSwitch *chave : {FUi.chaveFinalizadas, FUi.chavePendentes, FUi.chaveGrupo})
-        chave->SetCores(kCorAzulClaro, Qt::white, kMolduraChave);
+    for (TToggleSwitch *chave : {FUi.chaveFinalizadas, FUi.chavePendentes, FUi.chaveGrupo, FUi.chaveCPF,
+                                 FUi.chaveAvaliador, FUi.chaveScanner})
+        chave->DefinirCores(kCorAzulClaro, Qt::white, kMolduraChave);
     CoresDeSelecao(FUi.vstWumoGrupos);
     CoresDeSelecao(FUi.vstAvaliacoes);
     setFont(QFont(kFonte, 10));

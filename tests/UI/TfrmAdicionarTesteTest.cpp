@@ -5,22 +5,25 @@
 #include <stdexcept>
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "AmbienteDoAssistente.h"
 #include "Domain/Model/AppExceptions.h"
+#include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
+#include "Domain/Model/TQualitativoLista.h"
+#include "FakeAvaliacaoService.h"
 #include "FakeCandidatoService.h"
 #include "FakeServiceFactory.h"
+#include "TCaixasRespondidas.h"
 #include "UI/TFormWizard.h"
+#include "UI/TfrmPassoVazio.h"
 #include "UI/TWumoApplication.h"
 
 namespace {
@@ -85,28 +88,6 @@ private:
 
     int FNumero;
     QStringList &FRegistro;
-};
-
-// Answers the next message box that opens with its default button, keeping
-// its text.
-class TCaixaRespondida {
-public:
-    TCaixaRespondida() {
-        QObject::connect(&FTimer, &QTimer::timeout, [this] {
-            auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (caixa == nullptr)
-                return;
-            FTimer.stop();
-            Texto = caixa->text();
-            caixa->defaultButton()->click();
-        });
-        FTimer.start(10);
-    }
-
-    QString Texto;
-
-private:
-    QTimer FTimer;
 };
 
 class AssistenteTest : public testing::Test {
@@ -343,10 +324,10 @@ TEST_F(AssistenteTest, SaveAsksOnlyTheFirstStepsCheckAndStaysOnThePage) {
     Mostrar();
     FRegistro.clear();
     {
-        const TCaixaRespondida caixa;
+        const TCaixasRespondidas caixas;
         Botao("btSalvar").click();
         EXPECT_EQ((QStringList{"P1.PodeAvancar", "Save"}), FRegistro);
-        EXPECT_EQ(QStringLiteral("A correção foi salva com sucesso!"), caixa.Texto);
+        EXPECT_EQ(QStringList{"A correção foi salva com sucesso!"}, caixas.Textos());
     }
     FRegistro.clear();
     FPassos[0]->Pode = false;
@@ -358,10 +339,10 @@ TEST_F(AssistenteTest, SaveAsksOnlyTheFirstStepsCheckAndStaysOnThePage) {
     IrPara(2);
     FPassos[2]->Pode = false;
     {
-        const TCaixaRespondida caixa;
+        const TCaixasRespondidas caixas;
         Botao("btSalvar").click();
         EXPECT_EQ(QStringList{"Save"}, FRegistro);
-        EXPECT_EQ(QStringLiteral("A correção foi salva com sucesso!"), caixa.Texto);
+        EXPECT_EQ(QStringList{"A correção foi salva com sucesso!"}, caixas.Textos());
     }
     EXPECT_EQ(2, Pagina());
     // Every control is usable again, and what was disabled stays so.
@@ -388,9 +369,9 @@ TEST_F(AssistenteTest, ClosingAMessageBoxRunsNoActivationAgain) {
     IrPara(1);
     const int antes = ativacoes;
     {
-        const TCaixaRespondida caixa;
+        const TCaixasRespondidas caixas;
         Botao("btSalvar").click();
-        ASSERT_EQ(QStringLiteral("A correção foi salva com sucesso!"), caixa.Texto);
+        ASSERT_EQ(QStringList{"A correção foi salva com sucesso!"}, caixas.Textos());
     }
     FAssistente->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(FAssistente.get()));
@@ -452,9 +433,10 @@ TEST_F(AssistenteTest, TheTitleIsTheStepsCaptionUntilTheCandidateHasAName) {
     }
 }
 
-// The wizard as it opens before any step is built: empty pages with the
-// steps' captions and buttons.
-TEST(TfrmAdicionarTeste, EmptyStepsCarryTheirCaptionsAndButtons) {
+// The wizard with its own steps, those not built yet as empty pages: each
+// page's caption and buttons, for a candidate whose data and checklist
+// answers let every step go on.
+TEST(TfrmAdicionarTeste, TheStepsCarryTheirCaptionsAndButtons) {
     struct Pagina {
         const char *Titulo;
         const char *Voltar;
@@ -464,20 +446,43 @@ TEST(TfrmAdicionarTeste, EmptyStepsCarryTheirCaptionsAndButtons) {
         {"Análise Quantitativa", "VOLTAR"},   {"Análise Qualitativa", "VOLTAR"},
         {"Resultado da Avaliação", "VOLTAR"},
     };
-    auto factory = std::make_shared<FakeServiceFactory>();
-    auto candidatos = std::make_shared<FakeCandidatoService>();
-    factory->Candidatos = candidatos;
-    TCandidato candidato;
-    TfrmAdicionarTeste assistente(nullptr, factory);
-    assistente.SetCandidato(&candidato);
+    const AmbienteDoAssistente ambiente;
+    const std::unique_ptr<TCandidato> candidato = ambiente.NovoCandidato();
+    candidato->SetNome(QStringLiteral("Maria da Silva"));
+    candidato->SetIdade(34);
+    candidato->SetCPF(QStringLiteral("52998224725"));
+    candidato->SetNaturalidade(QStringLiteral("Recife"));
+    candidato->SetSexo(sFeminino);
+    candidato->SetGrauDeInstrucao(QStringLiteral("Ensino Médio Completo"));
+    TAvaliacao &avaliacao = *candidato->Avaliacao();
+    avaliacao.SetDataAplicacaoDoTeste(QDateTime::currentDateTime().addDays(-1));
+    avaliacao.SetComportamentoDuranteTeste(QStringLiteral("Calma"));
+    avaliacao.SetNomeAvaliador(QStringLiteral("João"));
+    avaliacao.SetPsicologoResponsavel(QStringLiteral("Ana"));
+    avaliacao.SetCRP(QStringLiteral("06/1234"));
+    avaliacao.SetMotivoAvaliacao(QStringLiteral("Clínica"));
+    for (int grupo = 0; grupo < 14; ++grupo)
+        avaliacao.Qualitativos().DefinirValorGrupo(grupo, 1);
+    // Stored already: a new candidate's age shows as 0.
+    ambiente.Candidatos->Save(*candidato);
+
+    // Step 3 measures the sheets before it lets the user on, and this walk
+    // has none: an empty page with its caption stands in for it.
+    TCriadoresDePassos passos = PassosDoAssistente();
+    passos[2] = [](TfrmAdicionarTeste &host,
+                   std::shared_ptr<IServiceFactory> factory) -> std::unique_ptr<TFormWizard> {
+        return std::make_unique<TfrmPassoVazio>(host, std::move(factory),
+                                                QStringLiteral("Análise Quantitativa"),
+                                                QStringLiteral("VOLTAR"), QStringLiteral("PRÓXIMO"));
+    };
+    TfrmAdicionarTeste assistente(nullptr, ambiente.Factory, passos);
+    assistente.SetCandidato(candidato.get());
     assistente.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&assistente));
     EXPECT_EQ(QStringLiteral("Montserrat"), assistente.font().family());
     EXPECT_EQ(QSize(990, 608), assistente.size());
     EXPECT_EQ(QColor(Qt::white), assistente.palette().color(QPalette::Window));
 
-    const QString pasta = QStringLiteral(WUMO_SCREENSHOT_DIR);
-    ASSERT_TRUE(QDir().mkpath(pasta));
     auto *pgPrincipal = assistente.findChild<QStackedWidget *>(QStringLiteral("pgPrincipal"));
     auto *titulo = assistente.findChild<QLabel *>(QStringLiteral("lblNomeTela"));
     auto *anterior = assistente.findChild<QPushButton *>(QStringLiteral("btAnterior"));
@@ -485,8 +490,9 @@ TEST(TfrmAdicionarTeste, EmptyStepsCarryTheirCaptionsAndButtons) {
     for (int i = 0; i < 5; ++i) {
         if (i > 0)
             proximo->click();
+        ASSERT_EQ(i, pgPrincipal->currentIndex());
         const Pagina &pagina = paginas[i];
-        EXPECT_EQ(QString::fromUtf8(pagina.Titulo), assistente.windowTitle());
+        EXPECT_EQ(QString::fromUtf8(pagina.Titulo), pgPrincipal->currentWidget()->windowTitle());
         EXPECT_EQ(QString::fromUtf8(pagina.Titulo) + QStringLiteral("  "), titulo->text());
         EXPECT_EQ(pagina.Voltar != nullptr, anterior->isVisible()) << i;
         if (pagina.Voltar != nullptr) {
@@ -495,12 +501,10 @@ TEST(TfrmAdicionarTeste, EmptyStepsCarryTheirCaptionsAndButtons) {
         EXPECT_EQ(QStringLiteral("PRÓXIMO"), proximo->text());
         // The step fills its page.
         EXPECT_EQ(pgPrincipal->rect(), pgPrincipal->currentWidget()->geometry()) << i;
-        if (i == 0 || i == 4) {
-            EXPECT_TRUE(assistente.grab().save(
-                pasta + QStringLiteral("/TfrmAdicionarTeste-pagina%1.png").arg(i + 1)));
-        }
+        if (i == 4)
+            SalvarTela(assistente, QStringLiteral("TfrmAdicionarTeste-pagina5.png"));
     }
-    EXPECT_EQ(4, candidatos->Salvamentos);
+    EXPECT_EQ(QStringLiteral("Maria da Silva"), ambiente.Relido(*candidato)->Nome());
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QScopeGuard>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest/QTest>
 
@@ -268,6 +270,16 @@ TEST(TfrmPrincipalMenu, TheStatisticsEntryFollowsItsSwitchAndACancelledDialogWri
 }
 
 TEST(TfrmPrincipalMenu, BackUpAndRestoreRunUnderTheirTitleAndTheTreeShowsTheRestoredGroups) {
+    // The data a restore replaces goes to a trash of the test's own.
+    const QTemporaryDir dados;
+    const QByteArray anterior = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dados.path().toUtf8());
+    const auto devolver = qScopeGuard([&] {
+        if (anterior.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", anterior);
+    });
     const ProgramaPrincipal programa;
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
     auto *arvore = Filho<QTreeView>(*janela, "vstWumoGrupos");
@@ -297,6 +309,7 @@ TEST(TfrmPrincipalMenu, BackUpAndRestoreRunUnderTheirTitleAndTheTreeShowsTheRest
     EXPECT_EQ(QStringLiteral("CONFIGURAÇÃO"), Titulo(*janela));
     EXPECT_TRUE(titulos.contains(QStringLiteral("CÓPIA DE SEGURANÇA")));
     EXPECT_TRUE(titulos.contains(QStringLiteral("RESTAURAÇÃO DA CÓPIA DE SEGURANÇA")));
+    EXPECT_TRUE(QFile::exists(dados.filePath(QStringLiteral("Trash/files/Wumo.dat"))));
 }
 
 TEST(TfrmPrincipalMenu, ScreenshotsOfTheListConfigurationAndAboutCards) {

@@ -1,6 +1,7 @@
 #include "Domain/Model/TFolhasDeTeste.h"
 
 #include <algorithm>
+#include <utility>
 
 int TFolhasDeTeste::GetMaxSequencia() const {
     int maior = 0;
@@ -15,4 +16,24 @@ int TFolhasDeTeste::QuantidadeMargensSuperiores() const {
     return static_cast<int>(std::count_if(begin(), end(), [](const TFolhaDeTeste &folha) {
         return !folha.MargemSuperior().IsClear();
     }));
+}
+
+int TFolhasDeTeste::Add(std::unique_ptr<TFolhaDeTeste> item) {
+    ++FAlteracoes;
+    return TMyList<TFolhaDeTeste>::Add(std::move(item));
+}
+
+void TFolhasDeTeste::Clear() {
+    ++FAlteracoes;
+    TMyList<TFolhaDeTeste>::Clear();
+}
+
+void TFolhasDeTeste::Delete(int index) {
+    ++FAlteracoes;
+    TMyList<TFolhaDeTeste>::Delete(index);
+}
+
+int TFolhasDeTeste::Remove(TFolhaDeTeste *item) {
+    ++FAlteracoes;
+    return TMyList<TFolhaDeTeste>::Remove(item);
 }

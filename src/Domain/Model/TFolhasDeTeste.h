@@ -1,14 +1,28 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "Domain/Model/TFolhaDeTeste.h"
 #include "Domain/Model/TMyList.h"
 
 class TAvaliacao;
 
-// The sheets of one evaluation.
+// The sheets of one evaluation. Every addition or removal of a live sheet
+// moves a change counter on, so that a form holding a sheet can tell whether
+// the list changed since it last looked, without ever following the address
+// of a sheet that may have been freed.
 class TFolhasDeTeste : public TMyList<TFolhaDeTeste> {
 public:
     explicit TFolhasDeTeste(TAvaliacao *avaliacao) : FAvaliacao(avaliacao) {}
+
+    int Add(std::unique_ptr<TFolhaDeTeste> item) override;
+    void Clear() override;
+    void Delete(int index) override;
+    int Remove(TFolhaDeTeste *item) override;
+
+    // Moves on with every Add, Clear, Delete and Remove, whatever they find.
+    std::uint64_t Alteracoes() const { return FAlteracoes; }
 
     // The evaluation that owns the list.
     TAvaliacao *Avaliacao() const { return FAvaliacao; }
@@ -23,4 +37,5 @@ public:
 
 private:
     TAvaliacao *FAvaliacao;
+    std::uint64_t FAlteracoes = 0;
 };

@@ -1,6 +1,7 @@
 #include "Domain/Model/TextEncoding.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 
@@ -11,7 +12,18 @@ constexpr std::array<char16_t, 32> kHighControlBlock{
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+// The byte of a character beyond Latin-1's printable range, searched in the
+// upper block; '?' when the code page has none.
+char EncodeFromHighControlBlock(char16_t c) {
+    for (std::size_t i = 0; i < kHighControlBlock.size(); ++i)
+        if (kHighControlBlock[i] == c)
+            return static_cast<char>(0x80 + i);
+    return '?';
+}
 
 } // namespace
 
@@ -65,4 +77,23 @@ QString DecodeWindows1252(QByteArrayView bytes) {
         text.append(c >= 0x80 && c <= 0x9F ? QChar(kHighControlBlock[c - 0x80]) : QChar(c));
     }
     return text;
+}
+
+QByteArray EncodeWindows1252(const QString &text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            bytes.append(static_cast<char>(c));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n &&
+                   QChar::isLowSurrogate(text[i + 1].unicode())) {
+            bytes.append('?');
+            ++i;
+        } else {
+            bytes.append(EncodeFromHighControlBlock(c));
+        }
+    }
+    return bytes;
 }

@@ -1,6 +1,7 @@
 #include "Domain/Model/TFolhaDeTeste.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -128,6 +129,37 @@ TEST(TFolhasDeTeste, NumbersAndTopMarginsCount) {
     TFolhaDeTeste::Create(folhas).SetSequencia(4);
     EXPECT_EQ(5, folhas.GetMaxSequencia());
     EXPECT_EQ(0, folhas.QuantidadeMargensSuperiores());
+}
+
+// Every way a live sheet enters or leaves the list moves the counter on;
+// changes of a sheet itself and of the deleted list do not.
+TEST(TFolhasDeTeste, ChangeCounterFollowsLiveSheetsOnly) {
+    TFolhasDeTeste folhas(nullptr);
+    std::uint64_t antes = folhas.Alteracoes();
+    const auto mudou = [&] {
+        const bool mudanca = folhas.Alteracoes() != antes;
+        antes = folhas.Alteracoes();
+        return mudanca;
+    };
+    TFolhaDeTeste &primeira = TFolhaDeTeste::Create(folhas);
+    EXPECT_TRUE(mudou()) << "Create";
+    TFolhaDeTeste::Create(folhas);
+    EXPECT_TRUE(mudou()) << "Create";
+    primeira.MargemEsquerda().SetCoordenadas(10, 0, 10, 100);
+    primeira.SetDPI(200);
+    EXPECT_FALSE(mudou()) << "a sheet's own changes";
+    primeira.SetID(7);
+    folhas.Remove(&primeira);
+    EXPECT_TRUE(mudou()) << "Remove";
+    folhas.ClearDeletedList();
+    EXPECT_FALSE(mudou()) << "ClearDeletedList";
+    folhas.Delete(0);
+    EXPECT_TRUE(mudou()) << "Delete";
+    TFolhaDeTeste::Create(folhas);
+    folhas.DeleteAll();
+    EXPECT_TRUE(mudou()) << "DeleteAll";
+    folhas.Clear();
+    EXPECT_TRUE(mudou()) << "Clear";
 }
 
 TEST(TFolhaDeTeste, DumpListsMarginsAndStrokeSets) {

@@ -34,4 +34,28 @@ TEST(TextEncoding, DecodesWindows1252IncludingItsOwnUpperBlock) {
     EXPECT_EQ(QString(QChar(0x81)) + QChar(0x9D), DecodeWindows1252("\x81\x9D"));
 }
 
+TEST(TextEncoding, EncodesWindows1252WithAQuestionMarkForWhatItCannotHold) {
+    struct Case {
+        QString Text;
+        QByteArray Bytes;
+    };
+    for (const Case &c : {
+             Case{QString(), ""},
+             Case{QStringLiteral("Ensino Médio;\r\n"), "Ensino M\xE9" "dio;\r\n"},
+             Case{QStringLiteral("€ “Ação” – ÿ"), "\x80 \x93\x41\xE7\xE3o\x94 \x96 \xFF"},
+             Case{QString(QChar(0x81)) + QChar(0x9D), "\x81\x9D"},
+             Case{QString(QChar(0x80)) + QChar(0x9F), "??"},
+             Case{QStringLiteral("a\u0107\u4E2D\U0001F600b"), "a???b"},
+             Case{QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y") + QChar(0xDC00), "x?y?"},
+         })
+        EXPECT_EQ(c.Bytes.toHex(), EncodeWindows1252(c.Text).toHex()) << c.Text.toStdString();
+}
+
+TEST(TextEncoding, EveryByteSurvivesDecodingAndEncodingAgain) {
+    QByteArray every;
+    for (int b = 0; b < 256; ++b)
+        every.append(static_cast<char>(b));
+    EXPECT_EQ(every.toHex(), EncodeWindows1252(DecodeWindows1252(every)).toHex());
+}
+
 } // namespace
