@@ -41,6 +41,21 @@ void TAvaliacoesModel::Carregar(const TCandidatos &candidatos) {
     endResetModel();
 }
 
+QVariant TAvaliacoesModel::Valor(const TAvaliacaoRec &linha, int coluna) {
+    switch (coluna) {
+    case coNome:
+        return linha.Nome;
+    case coCPF:
+        return linha.CPF;
+    case coNumeroFolha:
+        return linha.NumeroFolha;
+    case coDataAvaliacao:
+        return linha.DataAplicacaoDoTeste;
+    default:
+        return {};
+    }
+}
+
 int TAvaliacoesModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : static_cast<int>(FLinhas.size());
 }
@@ -55,31 +70,12 @@ QVariant TAvaliacoesModel::data(const QModelIndex &index, int role) const {
     const TAvaliacaoRec &linha = Linha(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        switch (index.column()) {
-        case coNome:
-            return linha.Nome;
-        case coCPF:
-            return linha.CPF;
-        case coNumeroFolha:
-            return linha.NumeroFolha;
-        case coDataAvaliacao:
+        // The date as the user's short date; the texts as they are.
+        if (index.column() == coDataAvaliacao)
             return FLocale.toString(linha.DataAplicacaoDoTeste.date(), QLocale::ShortFormat);
-        default:
-            return {};
-        }
+        return Valor(linha, index.column());
     case rlValor:
-        switch (index.column()) {
-        case coNome:
-            return linha.Nome;
-        case coCPF:
-            return linha.CPF;
-        case coNumeroFolha:
-            return linha.NumeroFolha;
-        case coDataAvaliacao:
-            return linha.DataAplicacaoDoTeste;
-        default:
-            return {};
-        }
+        return Valor(linha, index.column());
     case Qt::DecorationRole:
         if (index.column() == coNome)
             return FIcones.at(static_cast<std::size_t>(linha.ImageIndex));

@@ -46,6 +46,9 @@ public:
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
 
 private:
+    // The column's raw value.
+    static QVariant Valor(const TAvaliacaoRec &linha, int coluna);
+
     TIcones FIcones;
     QLocale FLocale;
     std::vector<TAvaliacaoRec> FLinhas;
