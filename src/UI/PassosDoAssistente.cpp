@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "UI/TfrmPasso1.h"
+#include "UI/TfrmPasso2.h"
 #include "UI/TfrmPasso3.h"
 #include "UI/TfrmPasso4.h"
 #include "UI/TfrmPassoVazio.h"
@@ -24,7 +25,7 @@ TCriadorDePasso PassoVazio(const char *caption, const char *voltar) {
 TCriadoresDePassos PassosDoAssistente() {
     return {
         CriadorDePasso<TfrmPasso1>(),
-        PassoVazio("Captura das Folhas", "VOLTAR"),
+        CriadorDePasso<TfrmPasso2>(),
         CriadorDePasso<TfrmPasso3>(),
         CriadorDePasso<TfrmPasso4>(),
         PassoVazio("Resultado da Avaliação", "VOLTAR"),

@@ -466,15 +466,20 @@ TEST(TfrmAdicionarTeste, TheStepsCarryTheirCaptionsAndButtons) {
     // Stored already: a new candidate's age shows as 0.
     ambiente.Candidatos->Save(*candidato);
 
-    // Step 3 measures the sheets before it lets the user on, and this walk
-    // has none: an empty page with its caption stands in for it.
-    TCriadoresDePassos passos = PassosDoAssistente();
-    passos[2] = [](TfrmAdicionarTeste &host,
-                   std::shared_ptr<IServiceFactory> factory) -> std::unique_ptr<TFormWizard> {
-        return std::make_unique<TfrmPassoVazio>(host, std::move(factory),
-                                                QStringLiteral("Análise Quantitativa"),
-                                                QStringLiteral("VOLTAR"), QStringLiteral("PRÓXIMO"));
+    // Steps 2 and 3 need sheets before they let the user on, and this walk
+    // has none: empty pages with their captions stand in for them.
+    const auto vazio = [](const char *titulo) {
+        return [titulo](TfrmAdicionarTeste &host,
+                        std::shared_ptr<IServiceFactory> factory) -> std::unique_ptr<TFormWizard> {
+            return std::make_unique<TfrmPassoVazio>(host, std::move(factory),
+                                                    QString::fromUtf8(titulo),
+                                                    QStringLiteral("VOLTAR"),
+                                                    QStringLiteral("PRÓXIMO"));
+        };
     };
+    TCriadoresDePassos passos = PassosDoAssistente();
+    passos[1] = vazio("Captura das Folhas");
+    passos[2] = vazio("Análise Quantitativa");
     TfrmAdicionarTeste assistente(nullptr, ambiente.Factory, passos);
     assistente.SetCandidato(candidato.get());
     assistente.show();

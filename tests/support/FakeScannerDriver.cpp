@@ -64,6 +64,23 @@ private:
     std::size_t FOffset = 0;
 };
 
+std::shared_ptr<FakeScannerDriver> FakeScannerDriver::OneDevice(const cv::Mat &page,
+                                                                std::size_t chunk) {
+    auto driver = std::make_shared<FakeScannerDriver>();
+    driver->AddDevice({"fake:0", "Fake", "Scanner", "flatbed scanner"});
+    ScannerOption resolution;
+    resolution.Name = "resolution";
+    resolution.Type = ScannerOption::Kind::Number;
+    resolution.Active = resolution.Settable = true;
+    resolution.IsRange = true;
+    resolution.Min = 50;
+    resolution.Max = 600;
+    resolution.Quant = 1;
+    driver->AddOption(resolution, 200.0);
+    driver->SetPage(page, chunk);
+    return driver;
+}
+
 void FakeScannerDriver::AddDevice(const ScannerDeviceInfo &device) {
     FDevices.push_back(device);
 }

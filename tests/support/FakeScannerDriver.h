@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <opencv2/core/mat.hpp>
@@ -22,6 +23,11 @@
 class FakeScannerDriver final : public IScannerDriver {
 public:
     enum class Step { Open, Start, Read };
+
+    // One device, "fake:0" ("Fake Scanner"), that takes any resolution from
+    // 50 to 600 dpi (200 at first) and sends page in chunks of chunk bytes.
+    static std::shared_ptr<FakeScannerDriver> OneDevice(const cv::Mat &page,
+                                                        std::size_t chunk = 4096);
 
     void AddDevice(const ScannerDeviceInfo &device);
     // An option with its starting value.

@@ -1,0 +1,58 @@
+#include "UI/ProgramaPrincipal.h"
+
+#include <exception>
+#include <memory>
+
+#include <QPointer>
+
+#include "Infra/AppContainer.h"
+#include "UI/FormCommon.h"
+#include "UI/Fontes.h"
+#include "UI/TQtMessageBox.h"
+#include "UI/TQtPrinterList.h"
+#include "UI/TWumoApplication.h"
+#include "UI/TfrmPrincipal.h"
+
+namespace {
+
+void TrazerParaFrente(QWidget &janela) {
+    if (janela.isMinimized())
+        janela.showNormal();
+    else
+        janela.show();
+    janela.raise();
+    janela.activateWindow();
+}
+
+} // namespace
+
+int ExecutarPrograma(TWumoApplication &application, const QString &programFolder,
+                     const QString &runtimeFolder) {
+    try {
+        QPointer<QWidget> janela;
+        TSingleInstance instancia(programFolder, runtimeFolder);
+        if (!instancia.Acquire([&janela] {
+                if (janela)
+                    TrazerParaFrente(*janela);
+            }))
+            return 0;
+
+        // The container outlives the main window, which holds its factory.
+        AppContainer container(programFolder, std::make_shared<TQtPrinterList>(),
+                               std::make_shared<TQtMessageBox>(), application);
+        // Every box from here on, the failure of a start-up step too, shows
+        // in the forms' font.
+        CarregarFontes(programFolder, *container.Logger());
+        container.Startup();
+
+        const std::unique_ptr<TfrmPrincipal> principal =
+            CreateFormWithServiceFactory<TfrmPrincipal>(container.ServiceFactory());
+        janela = principal.get();
+        principal->show();
+        return TWumoApplication::exec();
+    } catch (const std::exception &e) {
+        // The exception handler serves the event loop only.
+        ExibirMensagem(QString::fromUtf8(e.what()), tmErro, bmOK, bpPrimeiro);
+        return 1;
+    }
+}

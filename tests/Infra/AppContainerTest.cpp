@@ -1,0 +1,302 @@
+#include "Infra/AppContainer.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "App/IServiceFactory.h"
+#include "Domain/Model/AppExceptions.h"
+#include "ExceptionMessage.h"
+#include "FakeLogger.h"
+#include "FakeMessageBox.h"
+#include "InstalledProgramFolder.h"
+#include "Infra/IExceptionHandlerHost.h"
+#include "Infra/IPrinterList.h"
+#include "Infra/Migration/IMigrationFactory.h"
+#include "Infra/Migration/ISQLiteUtilFactory.h"
+#include "Infra/Repository/IConnection.h"
+#include "Infra/Repository/IDAOClassificacaoQuantitativaFacade.h"
+#include "Infra/Repository/IDAOFacade.h"
+#include "Infra/TLazyInstances.h"
+
+namespace {
+
+class FakeHost final : public IExceptionHandlerHost {
+public:
+    void SetExceptionHandler(THandler handler) override { Handler = std::move(handler); }
+    void Terminate(int exitCode) override { ExitCodes.push_back(exitCode); }
+
+    THandler Handler;
+    std::vector<int> ExitCodes;
+};
+
+class NoPrinters final : public IPrinterList {
+public:
+    std::vector<TPrinter> Printers() const override { return {}; }
+};
+
+// What the container or its service factory gives, as an untyped pointer.
+using TGetter = std::shared_ptr<void> (*)(AppContainer &);
+template <auto Get> std::shared_ptr<void> Via(AppContainer &c) {
+    return (c.*Get)();
+}
+template <auto Get> std::shared_ptr<void> ViaFactory(IServiceFactory &f) {
+    return (f.*Get)();
+}
+
+std::shared_ptr<void> Palo(AppContainer &c) {
+    return c.Connection(AppContainer::kConnectionPalo);
+}
+std::shared_ptr<void> Normas(AppContainer &c) {
+    return c.Connection(AppContainer::kConnectionClassificacao);
+}
+
+struct NamedGetter {
+    const char *Name;
+    TGetter Get;
+};
+
+const std::vector<NamedGetter> kSingleInstances{
+    {"ILoggerService", &Via<&AppContainer::Logger>},
+    {"Connection_Palo", &Palo},
+    {"Connection_ZodaRi_Classificacao", &Normas},
+    {"IDAOFacade", &Via<&AppContainer::DAOFacade>},
+    {"IDAOClassificacaoQuantitativaFacade",
+     &Via<&AppContainer::DAOClassificacaoQuantitativaFacade>},
+    {"MigrationFactory", &Via<&AppContainer::MigrationFactory>},
+    {"ISQLiteUtilFactory", &Via<&AppContainer::SQLiteUtilFactory>},
+    {"ICandidatoService", &Via<&AppContainer::CandidatoService>},
+    {"IAvaliacaoService", &Via<&AppContainer::AvaliacaoService>},
+    {"IFolhaDeTesteService", &Via<&AppContainer::FolhaDeTesteService>},
+    {"IGrupoService", &Via<&AppContainer::GrupoService>},
+    {"IConfiguracaoService", &Via<&AppContainer::ConfiguracaoService>},
+    {"IExportarAvaliacoesService", &Via<&AppContainer::ExportarAvaliacoesService>},
+    {"IScannerService", &Via<&AppContainer::ScannerService>},
+    {"ILaudoService", &Via<&AppContainer::LaudoService>},
+    {"IUtilityService", &Via<&AppContainer::UtilityService>},
+    {"IAvaliadorDeFolhaDeTeste", &Via<&AppContainer::AvaliadorDeFolhaDeTeste>},
+    {"IDetectorDePalos", &Via<&AppContainer::DetectorDePalos>},
+    {"IDetectorDeObjetosFactory", &Via<&AppContainer::DetectorDeObjetosFactory>},
+    {"IServiceFactory", &Via<&AppContainer::ServiceFactory>},
+};
+
+// Each operation of the service factory with the container's own single
+// instance of its result.
+struct FactoryOperation {
+    const char *Name;
+    std::shared_ptr<void> (*ViaFactory)(IServiceFactory &);
+    TGetter ViaContainer;
+};
+
+const std::vector<FactoryOperation> kFactoryOperations{
+    {"CandidatoService", &ViaFactory<&IServiceFactory::CandidatoService>,
+     &Via<&AppContainer::CandidatoService>},
+    {"AvaliacaoService", &ViaFactory<&IServiceFactory::AvaliacaoService>,
+     &Via<&AppContainer::AvaliacaoService>},
+    {"FolhaDeTesteService", &ViaFactory<&IServiceFactory::FolhaDeTesteService>,
+     &Via<&AppContainer::FolhaDeTesteService>},
+    {"ConfiguracaoService", &ViaFactory<&IServiceFactory::ConfiguracaoService>,
+     &Via<&AppContainer::ConfiguracaoService>},
+    {"GrupoService", &ViaFactory<&IServiceFactory::GrupoService>,
+     &Via<&AppContainer::GrupoService>},
+    {"ExportarAvaliacoesService", &ViaFactory<&IServiceFactory::ExportarAvaliacoesService>,
+     &Via<&AppContainer::ExportarAvaliacoesService>},
+    {"LoggerService", &ViaFactory<&IServiceFactory::LoggerService>, &Via<&AppContainer::Logger>},
+    {"ScannerService", &ViaFactory<&IServiceFactory::ScannerService>,
+     &Via<&AppContainer::ScannerService>},
+    {"LaudoService", &ViaFactory<&IServiceFactory::LaudoService>,
+     &Via<&AppContainer::LaudoService>},
+    {"UtilityService", &ViaFactory<&IServiceFactory::UtilityService>,
+     &Via<&AppContainer::UtilityService>},
+};
+
+// The per-request makers, straight and through the container's factories.
+std::shared_ptr<void> ByMigrationFactory(AppContainer &c) {
+    return c.MigrationFactory()->Create();
+}
+std::shared_ptr<void> BySQLiteUtilFactory(AppContainer &c) {
+    return c.SQLiteUtilFactory()->Create();
+}
+
+const std::vector<NamedGetter> kPerRequest{
+    {"CreateMigration", &Via<&AppContainer::CreateMigration>},
+    {"MigrationFactory", &ByMigrationFactory},
+    {"CreateSQLiteDriver", &Via<&AppContainer::CreateSQLiteDriver>},
+    {"CreateSQLiteUtil", &Via<&AppContainer::CreateSQLiteUtil>},
+    {"ISQLiteUtilFactory", &BySQLiteUtilFactory},
+};
+
+// A container over a temporary program folder, with a recording logger,
+// message box and application object.
+class AppContainerTest : public testing::Test {
+protected:
+    std::unique_ptr<AppContainer> MakeContainer(AppContainer::TLoggerMaker loggerMaker) {
+        return std::make_unique<AppContainer>(FFolder.Path(), std::make_shared<NoPrinters>(),
+                                              FMensagens, FHost, std::move(loggerMaker));
+    }
+
+    InstalledProgramFolder FFolder;
+    FakeHost FHost;
+    std::shared_ptr<FakeLogger> FLogger = std::make_shared<FakeLogger>();
+    std::shared_ptr<FakeMessageBox> FMensagens = std::make_shared<FakeMessageBox>();
+    std::unique_ptr<AppContainer> FContainer =
+        MakeContainer([this](const QString &, const IPrinterList &) { return FLogger; });
+};
+
+TEST_F(AppContainerTest, StartupConnectsBothDatabasesTheConfigurationNamesAndInstallsTheHandler) {
+    FContainer->Startup();
+
+    const std::shared_ptr<IConnection> palo = FContainer->Connection(AppContainer::kConnectionPalo);
+    EXPECT_EQ(FFolder.MainDatabase(), palo->Database());
+    // Created and brought to the required version by the connect.
+    EXPECT_EQ(30, palo->GetModelVersion());
+    const std::shared_ptr<IConnection> normas =
+        FContainer->Connection(AppContainer::kConnectionClassificacao);
+    EXPECT_EQ(FFolder.NormDatabase(), normas->Database());
+    EXPECT_EQ(normas, FContainer->DAOClassificacaoQuantitativaFacade()->GetConnection());
+
+    // The handler reports through the given logger and message box and
+    // ends the program through the given application object.
+    ASSERT_TRUE(static_cast<bool>(FHost.Handler));
+    FHost.Handler(std::make_exception_ptr(EDBError(QStringLiteral("falha"))));
+    ASSERT_EQ(1u, FMensagens->Boxes().size());
+    EXPECT_EQ(QStringLiteral("falha"), FMensagens->Boxes()[0].Texto);
+    EXPECT_EQ(QStringLiteral("EDBError"), FLogger->Entries().back().ExceptionClass);
+    EXPECT_EQ(std::vector<int>{1}, FHost.ExitCodes);
+}
+
+TEST_F(AppContainerTest, EverySingleInstanceIsMadeOnceForTheRun) {
+    FContainer->Startup();
+    for (const NamedGetter &registration : kSingleInstances) {
+        const std::shared_ptr<void> first = registration.Get(*FContainer);
+        EXPECT_NE(nullptr, first.get()) << registration.Name;
+        EXPECT_EQ(first, registration.Get(*FContainer)) << registration.Name;
+    }
+}
+
+TEST_F(AppContainerTest, TheServiceFactoryHandsOutTheContainersSingleInstances) {
+    const std::shared_ptr<IServiceFactory> factory = FContainer->ServiceFactory();
+    for (const FactoryOperation &operation : kFactoryOperations) {
+        const std::shared_ptr<void> service = operation.ViaFactory(*factory);
+        EXPECT_NE(nullptr, service.get()) << operation.Name;
+        EXPECT_EQ(service, operation.ViaFactory(*FContainer->ServiceFactory())) << operation.Name;
+        EXPECT_EQ(service, operation.ViaContainer(*FContainer)) << operation.Name;
+    }
+}
+
+TEST_F(AppContainerTest, PerRequestObjectsAreNewEachTime) {
+    for (const NamedGetter &maker : kPerRequest) {
+        const std::shared_ptr<void> first = maker.Get(*FContainer);
+        EXPECT_NE(nullptr, first.get()) << maker.Name;
+        EXPECT_NE(first, maker.Get(*FContainer)) << maker.Name;
+    }
+}
+
+TEST_F(AppContainerTest, ConnectionPaloIsTheDefaultConnection) {
+    const std::shared_ptr<IConnection> palo = FContainer->Connection(AppContainer::kConnectionPalo);
+    EXPECT_EQ(palo, FContainer->Connection());
+    EXPECT_EQ(palo, FContainer->DAOFacade()->GetConnection());
+    EXPECT_NE(palo, FContainer->Connection(AppContainer::kConnectionClassificacao));
+    EXPECT_EQ(QStringLiteral("Conexão [Connection_Outra] não registrada."),
+              ExceptionMessage<EAssertionFailed>(
+                  [&] { FContainer->Connection(QStringLiteral("Connection_Outra")); }));
+}
+
+TEST_F(AppContainerTest, ReleasingTheContainerReleasesEverythingItMade) {
+    FContainer->Startup();
+    std::vector<std::pair<std::string, std::weak_ptr<void>>> made;
+    for (const NamedGetter &registration : kSingleInstances)
+        if (std::string(registration.Name) != "ILoggerService")
+            made.emplace_back(registration.Name, registration.Get(*FContainer));
+
+    FContainer.reset();
+
+    for (const auto &[name, instance] : made)
+        EXPECT_TRUE(instance.expired()) << name;
+    // The logger this test made stays, held by the test alone.
+    EXPECT_EQ(1, FLogger.use_count());
+    EXPECT_FALSE(static_cast<bool>(FHost.Handler));
+}
+
+TEST_F(AppContainerTest, ALoggerThatAsksForTheLoggerWhileItIsMadeIsRefused) {
+    AppContainer *container = nullptr;
+    const std::unique_ptr<AppContainer> reentrant =
+        MakeContainer([&container](const QString &, const IPrinterList &) {
+            return container->ServiceFactory()->LoggerService();
+        });
+    container = reentrant.get();
+
+    EXPECT_EQ(
+        QStringLiteral(
+            "Dependência circular ao criar ILoggerService: ILoggerService -> ILoggerService."),
+        ExceptionMessage<EAssertionFailed>([&] { reentrant->Logger(); }));
+    // Nothing half made is kept: the next request is refused the same way.
+    EXPECT_THROW(reentrant->ExceptionHandler(), EAssertionFailed);
+}
+
+TEST_F(AppContainerTest, TheProgramsLoggerWritesItsStartLinesUnderTheProgramFolder) {
+    // log4cplus holds one configuration per process: the recording container
+    // goes before the real logger is made.
+    FContainer.reset();
+    std::unique_ptr<AppContainer> container = MakeContainer(&AppContainer::Log4cplusLogger);
+    container->Startup();
+    container.reset();
+
+    const QString log = FFolder.Log();
+    EXPECT_TRUE(log.contains(QStringLiteral("[INFO ] Sistema Operacional ["))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("[INFO ] [0] impressoras instaladas.")))
+        << log.toStdString();
+}
+
+// Records when each of its objects is made and when each goes.
+struct Traced {
+    Traced(QStringList &events, QString name) : Events(events), Name(std::move(name)) {
+        Events << "made " + Name;
+    }
+    ~Traced() { Events << "released " + Name; }
+    Traced(const Traced &) = delete;
+    Traced &operator=(const Traced &) = delete;
+    QStringList &Events;
+    QString Name;
+};
+
+TEST(TLazyInstances, ReleasesInTheReverseOrderOfMaking) {
+    QStringList events;
+    std::shared_ptr<Traced> a, b, c;
+    {
+        TLazyInstances instances;
+        const auto getB = [&] {
+            return instances.Get(b, QStringLiteral("B"),
+                                 [&] { return std::make_shared<Traced>(events, "B"); });
+        };
+        // A is made from B: B is complete first.
+        const std::shared_ptr<Traced> first = instances.Get(a, QStringLiteral("A"), [&] {
+            getB();
+            return std::make_shared<Traced>(events, "A");
+        });
+        instances.Get(c, QStringLiteral("C"),
+                      [&] { return std::make_shared<Traced>(events, "C"); });
+        EXPECT_EQ(first, instances.Get(a, QStringLiteral("A"),
+                                       [&] { return std::make_shared<Traced>(events, "A2"); }));
+    }
+    EXPECT_EQ((QStringList{"made B", "made A", "made C", "released C", "released A", "released B"}),
+              events);
+    EXPECT_EQ(nullptr, a.get());
+}
+
+TEST(TLazyInstances, AMakerThatFailsLeavesNothingBehind) {
+    std::shared_ptr<int> slot;
+    TLazyInstances instances;
+    EXPECT_THROW(instances.Get(slot, QStringLiteral("X"),
+                               []() -> std::shared_ptr<int> { throw EDBError("falha"); }),
+                 EDBError);
+    EXPECT_EQ(nullptr, slot.get());
+    EXPECT_EQ(7,
+              *instances.Get(slot, QStringLiteral("X"), [] { return std::make_shared<int>(7); }));
+}
+
+} // namespace
