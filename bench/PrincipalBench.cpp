@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "ProgramaPrincipal.h"
+#include "AmbientePrincipal.h"
 #include "UI/TWumoApplication.h"
 #include "UI/TfrmPrincipal.h"
 
@@ -20,9 +20,9 @@ namespace {
 constexpr int kAvaliacoes = 50000;
 
 // The program folder with the evaluations, seeded once for every benchmark.
-const ProgramaPrincipal &Programa() {
-    static const std::unique_ptr<ProgramaPrincipal> programa = [] {
-        auto semeado = std::make_unique<ProgramaPrincipal>();
+const AmbientePrincipal &Programa() {
+    static const std::unique_ptr<AmbientePrincipal> programa = [] {
+        auto semeado = std::make_unique<AmbientePrincipal>();
         semeado->Sql(QStringLiteral(
                         "BEGIN;"
                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "

@@ -15,7 +15,7 @@
 
 #include "Domain/Model/TCandidato.h"
 #include "Infra/TipoMensagem.h"
-#include "ProgramaPrincipal.h"
+#include "AmbientePrincipal.h"
 #include "RoteiroPrincipal.h"
 #include "ServiceDatabase.h"
 #include "SqlWrites.h"
@@ -74,7 +74,7 @@ protected:
                                             "FROM (SELECT * FROM Grupo ORDER BY ID);"));
     }
 
-    ProgramaPrincipal FPrograma;
+    AmbientePrincipal FPrograma;
     const int FA;
     const int FB;
     const int FA1;
@@ -178,7 +178,7 @@ TEST_F(TfrmPrincipalGrupos, DeletingAGroupAsksByItsEvaluationsAndMovesThemUpWith
         QStringLiteral("SELECT group_concat(c.Nome || ':' || a.Status || ':' || a.Grupo_ID, ' ') FROM "
                        "(SELECT * FROM Candidato ORDER BY ID) c JOIN Avaliacao a ON a.Candidato_ID = c.ID;");
     for (const auto &caso : casos) {
-        ProgramaPrincipal programa;
+        AmbientePrincipal programa;
         const int b = programa.NovoGrupo(QStringLiteral("B"), 1);
         if (caso.avaliacoes > 0)
             programa.Salvar(*CandidatoCompleto(QStringLiteral("Completa")), b);

@@ -1,3 +1,4 @@
+#include <map>
 #include <memory>
 
 #include <QAction>
@@ -22,7 +23,7 @@
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "Infra/TipoMensagem.h"
-#include "ProgramaPrincipal.h"
+#include "AmbientePrincipal.h"
 #include "RoteiroPrincipal.h"
 #include "ServiceDatabase.h"
 #include "TempDatabase.h"
@@ -33,7 +34,8 @@
 
 namespace {
 
-const QByteArray kAjuda = "[Avancado]\nServidorAjuda=ajuda.exemplo.test\nApresentarExportacaoEstatistica=1\n";
+const std::map<QString, QString> kAjuda{{QStringLiteral("ServidorAjuda"), QStringLiteral("ajuda.exemplo.test")},
+                                        {QStringLiteral("ApresentarExportacaoEstatistica"), QStringLiteral("1")}};
 
 QWidget *Item(const QWidget &janela, const char *nome) {
     QWidget *widget = Filho<QWidget>(janela, nome);
@@ -50,7 +52,7 @@ QString CardAtual(const TfrmPrincipal &janela) {
 }
 
 TEST(TfrmPrincipalMenu, EveryEntryShowsItsCardUnderItsTitle) {
-    const ProgramaPrincipal programa;
+    const AmbientePrincipal programa;
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
     QWidget *busca = Item(*janela, "pnBusca");
     Filho<QWidget>(*janela, "pnSobreOsAutores")->show();
@@ -80,7 +82,7 @@ TEST(TfrmPrincipalMenu, EveryEntryShowsItsCardUnderItsTitle) {
 }
 
 TEST(TfrmPrincipalMenu, TheMenuButtonFoldsTheMenuToItsIconColumnAndBack) {
-    const ProgramaPrincipal programa;
+    const AmbientePrincipal programa;
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
     QWidget *lateral = Item(*janela, "pnLateral");
     QWidget *icone = Item(*janela, "imInicio");
@@ -102,7 +104,7 @@ TEST(TfrmPrincipalMenu, TheMenuButtonFoldsTheMenuToItsIconColumnAndBack) {
 }
 
 TEST(TfrmPrincipalMenu, ShiftAndTheLeftButtonOnTheLogoShowAndHideTheAuthorsEntry) {
-    const ProgramaPrincipal programa;
+    const AmbientePrincipal programa;
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
     QWidget *logo = Item(*janela, "imLogoWumo");
     QWidget *autores = Item(*janela, "pnSobreOsAutores");
@@ -125,7 +127,7 @@ TEST(TfrmPrincipalMenu, ShiftAndTheLeftButtonOnTheLogoShowAndHideTheAuthorsEntry
 }
 
 TEST(TfrmPrincipalMenu, ANewCorrectionNeedsAGroupAndOpensTheWizardOverANewEvaluationOfIt) {
-    const ProgramaPrincipal programa;
+    const AmbientePrincipal programa;
     const int a = programa.NovoGrupo(QStringLiteral("A"), 1);
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
     auto *arvore = Filho<QTreeView>(*janela, "vstWumoGrupos");
@@ -156,7 +158,7 @@ TEST(TfrmPrincipalMenu, ANewCorrectionNeedsAGroupAndOpensTheWizardOverANewEvalua
 }
 
 TEST(TfrmPrincipalMenu, ATickedCpfNoticeStaysOffUntilItsSwitchIsOnAgain) {
-    const ProgramaPrincipal programa("ApresentarMensagemCPF=S\n");
+    const AmbientePrincipal programa;
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
     auto *chaveCPF = Filho<TToggleSwitch>(*janela, "chaveCPF");
     RoteiroPrincipal roteiro;
@@ -182,7 +184,7 @@ TEST(TfrmPrincipalMenu, ATickedCpfNoticeStaysOffUntilItsSwitchIsOnAgain) {
 }
 
 TEST(TfrmPrincipalMenu, TheConfigurationSwitchesShowTheConfigurationAndSaveTheFileAtOnce) {
-    const ProgramaPrincipal programa("ApresentarUltimoAvaliador=1\nApresentarUltimoScanner=0\n");
+    const AmbientePrincipal programa(std::map<QString, QString>{{QStringLiteral("ApresentarUltimoScanner"), QStringLiteral("0")}});
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
     auto *avaliador = Filho<TToggleSwitch>(*janela, "chaveAvaliador");
     auto *scanner = Filho<TToggleSwitch>(*janela, "chaveScanner");
@@ -214,7 +216,7 @@ TEST(TfrmPrincipalMenu, HelpLinksOpenOnTheHelpServerAndTutorialsAfterTheVideosNo
         {"imLogoLumbe", "https://ajuda.exemplo.test/", false},
     };
     for (const bool comServidor : {true, false}) {
-        const ProgramaPrincipal programa(comServidor ? kAjuda : QByteArray());
+        const AmbientePrincipal programa(comServidor ? kAjuda : std::map<QString, QString>());
         const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
         Clicar(Item(*janela, "lbVideos"));
         for (const auto &caso : casos) {
@@ -233,7 +235,7 @@ TEST(TfrmPrincipalMenu, HelpLinksOpenOnTheHelpServerAndTutorialsAfterTheVideosNo
 }
 
 TEST(TfrmPrincipalMenu, TheAboutCardIsFilledAfreshEachTime) {
-    const ProgramaPrincipal programa;
+    const AmbientePrincipal programa;
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
     Clicar(Item(*janela, "lbSobre"));
     const QString primeira = Filho<QPlainTextEdit>(*janela, "meSobre")->toPlainText();
@@ -256,7 +258,7 @@ TEST(TfrmPrincipalMenu, TheAboutCardIsFilledAfreshEachTime) {
 
 TEST(TfrmPrincipalMenu, TheStatisticsEntryFollowsItsSwitchAndACancelledDialogWritesNothing) {
     for (const bool apresentar : {false, true}) {
-        const ProgramaPrincipal programa(apresentar ? kAjuda : QByteArray());
+        const AmbientePrincipal programa(apresentar ? kAjuda : std::map<QString, QString>());
         const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
         auto *exportar = Filho<QAction>(*janela, "miExportarEstatistica");
         EXPECT_EQ(apresentar, exportar->isVisible());
@@ -267,6 +269,65 @@ TEST(TfrmPrincipalMenu, TheStatisticsEntryFollowsItsSwitchAndACancelledDialogWri
         EXPECT_EQ(QStringList{QStringLiteral("dlgExportarCSV")}, roteiro.Mostrados());
         EXPECT_EQ(QStringList(), QDir(programa.Pasta().Path()).entryList({QStringLiteral("*.csv")}));
     }
+}
+
+// The lines of a CSV file after its header, each cut at its third field.
+QStringList LinhasExportadas(const QString &arquivo) {
+    QFile csv(arquivo);
+    if (!csv.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<sem arquivo>")};
+    QStringList linhas = QString::fromLatin1(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    linhas.removeFirst();
+    for (QString &linha : linhas)
+        linha = linha.section(QLatin1Char(';'), 0, 1);
+    return linhas;
+}
+
+TEST(TfrmPrincipalMenu, TheStatisticsExportWritesTheRowsOnScreenAndCountsThoseLeftOut) {
+    const AmbientePrincipal programa(kAjuda);
+    const int outro = programa.NovoGrupo(QStringLiteral("Outro"), 1);
+    programa.Salvar(*CandidatoCompleto(QStringLiteral("Completa")), 1);
+    const int quebrada = programa.Salvar(*CandidatoCompleto(QStringLiteral("Quebrada")), 1);
+    programa.Salvar(*CandidatoCompleto(QStringLiteral("Em outro grupo")), outro);
+    // The right margin left of every stroke: that sheet can no longer be measured.
+    programa.Sql(QStringLiteral("UPDATE FolhaDeTeste SET MargemDireitaX1 = 95, MargemDireitaX2 = 95 "
+                                "WHERE Avaliacao_ID = (SELECT ID FROM Avaliacao WHERE Candidato_ID = %1);")
+                     .arg(quebrada));
+    const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
+    auto *exportar = Filho<QAction>(*janela, "miExportarEstatistica");
+    const QString arquivo = programa.Pasta().FilePath(QStringLiteral("estatistica.csv"));
+    RoteiroPrincipal roteiro;
+
+    roteiro.EscolherArquivo(arquivo);
+    exportar->trigger();
+    EXPECT_EQ((QStringList{QStringLiteral("dlgExportarCSV"),
+                           QStringLiteral("Mensagem: Avaliações com status completa salvas com sucesso!\n"
+                                          "1 avaliação(ões) não puderam ser exportadas; veja o log.")}),
+              roteiro.Mostrados());
+    EXPECT_EQ(QStringList{QStringLiteral("\"Completa\";\"52998224725\"")}, LinhasExportadas(arquivo));
+
+    // A deletion asked and refused reads the group's evaluations into a list
+    // of its own: the export still writes what the list shows.
+    auto *arvore = Filho<QTreeView>(*janela, "vstWumoGrupos");
+    arvore->setCurrentIndex(arvore->model()->index(0, 0, arvore->model()->index(0, 0)));
+    auto *busca = Filho<QLineEdit>(*janela, "edBusca");
+    busca->setText(QStringLiteral("Exemplo"));
+    QTest::keyClick(busca, Qt::Key_Return);
+    roteiro.Responder(rmNao);
+    Filho<QAction>(*janela, "miExcluirGrupo")->trigger();
+    roteiro.Limpar();
+    roteiro.EscolherArquivo(arquivo);
+    roteiro.Responder(rmNao);
+    exportar->trigger();
+    EXPECT_EQ((QStringList{QStringLiteral("dlgExportarCSV"),
+                           QStringLiteral("Mensagem: Já existe um arquivo com esse nome. Deseja sobrescrevê-lo?")}),
+              roteiro.Mostrados());
+    EXPECT_EQ(QStringList{QStringLiteral("\"Completa\";\"52998224725\"")}, LinhasExportadas(arquivo));
+
+    roteiro.EscolherArquivo(arquivo);
+    roteiro.Responder(rmSim);
+    exportar->trigger();
+    EXPECT_EQ(QStringList(), LinhasExportadas(arquivo));
 }
 
 TEST(TfrmPrincipalMenu, BackUpAndRestoreRunUnderTheirTitleAndTheTreeShowsTheRestoredGroups) {
@@ -280,7 +341,7 @@ TEST(TfrmPrincipalMenu, BackUpAndRestoreRunUnderTheirTitleAndTheTreeShowsTheRest
         else
             qputenv("XDG_DATA_HOME", anterior);
     });
-    const ProgramaPrincipal programa;
+    const AmbientePrincipal programa;
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
     auto *arvore = Filho<QTreeView>(*janela, "vstWumoGrupos");
     Clicar(Item(*janela, "lbConfiguracao"));
@@ -313,7 +374,7 @@ TEST(TfrmPrincipalMenu, BackUpAndRestoreRunUnderTheirTitleAndTheTreeShowsTheRest
 }
 
 TEST(TfrmPrincipalMenu, ScreenshotsOfTheListConfigurationAndAboutCards) {
-    const ProgramaPrincipal programa;
+    const AmbientePrincipal programa;
     const int turma = programa.NovoGrupo(QStringLiteral("Turma da manhã"), 1);
     programa.NovoGrupo(QStringLiteral("Processo seletivo 2024"), turma);
     programa.Salvar(*CandidatoCompleto(QStringLiteral("Ana Beatriz Souza")), 1);

@@ -19,7 +19,7 @@
 #include "App/ICandidatoService.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
-#include "ProgramaPrincipal.h"
+#include "AmbientePrincipal.h"
 #include "RoteiroPrincipal.h"
 #include "ServiceDatabase.h"
 #include "TempDatabase.h"
@@ -70,7 +70,7 @@ std::unique_ptr<TCandidato> Avaliado(const QString &nome, const QString &cpf, in
 }
 
 TEST(TfrmPrincipal, ListsTheDemonstrationEvaluationsOfTheRootGroupAtItsFirstShowing) {
-    const ProgramaPrincipal programa;
+    const AmbientePrincipal programa;
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
 
     EXPECT_EQ((QStringList{QStringLiteral("Exemplo 1"), QStringLiteral("Exemplo 2")}), Nomes(*janela));
@@ -85,7 +85,7 @@ TEST(TfrmPrincipal, ListsTheDemonstrationEvaluationsOfTheRootGroupAtItsFirstShow
 
 TEST(TfrmPrincipal, SearchesByNumberCpfDateOrNameAsTheTextReads) {
     const LocaleDasJanelas ptBR{QLocale(QLocale::Portuguese, QLocale::Brazil)};
-    const ProgramaPrincipal programa;
+    const AmbientePrincipal programa;
     const int a = programa.NovoGrupo(QStringLiteral("A"), 1);
     const int a1 = programa.NovoGrupo(QStringLiteral("A1"), a);
     programa.Salvar(*Avaliado(QStringLiteral("Ana Souza"), QStringLiteral("12345678901"), 123, QDate(2023, 5, 12)), a);
@@ -126,7 +126,7 @@ TEST(TfrmPrincipal, SearchesByNumberCpfDateOrNameAsTheTextReads) {
 }
 
 TEST(TfrmPrincipal, AReloadSearchesWhatWasSearchedWhateverTheBoxHoldsByThen) {
-    const ProgramaPrincipal programa;
+    const AmbientePrincipal programa;
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
     Buscar(*janela, QStringLiteral("136417"));
     ASSERT_EQ(QStringList{QStringLiteral("Exemplo 1")}, Nomes(*janela));
@@ -147,7 +147,7 @@ TEST(TfrmPrincipal, AReloadSearchesWhatWasSearchedWhateverTheBoxHoldsByThen) {
 }
 
 TEST(TfrmPrincipal, StatusLineCountsTheRows) {
-    const ProgramaPrincipal programa;
+    const AmbientePrincipal programa;
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
     const struct {
         const char *busca;
@@ -164,7 +164,7 @@ TEST(TfrmPrincipal, StatusLineCountsTheRows) {
 }
 
 TEST(TfrmPrincipal, SortsByTheClickedColumnOnlyOnceOneIsClickedAndKeepsItOnReload) {
-    const ProgramaPrincipal programa;
+    const AmbientePrincipal programa;
     const int a = programa.NovoGrupo(QStringLiteral("A"), 1);
     programa.Salvar(*Avaliado(QStringLiteral("carla"), QStringLiteral("3"), 3, QDate(2024, 3, 5)), 1);
     programa.Salvar(*Avaliado(QStringLiteral("Ana"), QStringLiteral("1"), 1, QDate(2023, 5, 12)), a);
@@ -205,7 +205,7 @@ TEST(TfrmPrincipal, SortsByTheClickedColumnOnlyOnceOneIsClickedAndKeepsItOnReloa
 }
 
 TEST(TfrmPrincipal, StatusSwitchesFilterAndTheOneThatMustStayOnIsLocked) {
-    const ProgramaPrincipal programa;
+    const AmbientePrincipal programa;
     programa.Salvar(*CandidatoCompleto(QStringLiteral("Completa")), 1);
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
     auto *finalizadas = Widget<TToggleSwitch>(*janela, "chaveFinalizadas");
@@ -239,7 +239,7 @@ TEST(TfrmPrincipal, StatusSwitchesFilterAndTheOneThatMustStayOnIsLocked) {
 }
 
 TEST(TfrmPrincipal, BothModelsStaySoundThroughReloadsSortsAndRebuilds) {
-    const ProgramaPrincipal programa;
+    const AmbientePrincipal programa;
     const int a = programa.NovoGrupo(QStringLiteral("A"), 1);
     programa.NovoGrupo(QStringLiteral("A1"), a);
     programa.Salvar(*NewCandidato(QStringLiteral("Ana")), a);
@@ -262,7 +262,7 @@ TEST(TfrmPrincipal, BothModelsStaySoundThroughReloadsSortsAndRebuilds) {
 }
 
 TEST(TfrmPrincipal, DoubleClickOpensTheWizardOverTheLoadedCandidateAfterTheCpfNotice) {
-    const ProgramaPrincipal programa;
+    const AmbientePrincipal programa;
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
     auto *lista = Widget<QTableView>(*janela, "vstAvaliacoes");
     QString candidatoDoAssistente;
@@ -285,7 +285,7 @@ TEST(TfrmPrincipal, DoubleClickOpensTheWizardOverTheLoadedCandidateAfterTheCpfNo
 }
 
 TEST(TfrmPrincipal, ContextMenuDeletesTheFocusedEvaluationOnlyOnYes) {
-    const ProgramaPrincipal programa;
+    const AmbientePrincipal programa;
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
     auto *lista = Widget<QTableView>(*janela, "vstAvaliacoes");
     auto *menu = Widget<QMenu>(*janela, "pupAvaliacoes");
