@@ -57,8 +57,6 @@ public:
     TMenuEstado MenuEstado() const { return FMenuEstado; }
     TGrupoEstado GrupoEstado() const { return FGrupoEstado; }
     const TBusca &Busca() const { return FBusca; }
-    // The candidates of the last query: the rows of the list.
-    const TCandidatos &Candidatos() const { return *FCandidatos; }
     // The folder that back-up archives hold their entries relative to: the
     // executable's folder unless set.
     void SetPastaPrograma(const QString &pasta) { FPastaPrograma = pasta; }

@@ -33,7 +33,6 @@ public:
 
     std::shared_ptr<IServiceFactory> Factory() const;
     const InstalledProgramFolder &Pasta() const { return FPasta; }
-    FakeLogger &Logger() const { return *FLogger; }
     TConfiguracao &Configuracao() const;
     ICandidatoService &Candidatos() const;
     IGrupoService &Grupos() const;
