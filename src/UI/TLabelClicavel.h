@@ -3,8 +3,9 @@
 #include <QLabel>
 
 // A label (text or picture) that reacts to the mouse: the side menu's rows,
-// the logos, the tutorial panels and the search bar's images.
-class TLabelClicavel final : public QLabel {
+// the logos, the tutorial panels, the search bar's images, the command
+// panels of the sheet step.
+class TLabelClicavel : public QLabel {
     Q_OBJECT
 
 public:
