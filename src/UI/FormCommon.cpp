@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "UI/TModalRunner.h"
+
 namespace {
 
 std::deque<int> &RespostasPendentes() {
@@ -62,7 +64,8 @@ int ExibirMensagem(const QString &texto, TTipoMensagem tipo, TBotoesMensagem bot
     // A default beyond the set falls back to its first button.
     const std::size_t indice = padrao < conjunto.size() ? padrao : 0;
     box.setDefaultButton(conjunto[indice].Botao);
-    box.exec();
+    // Through the modal seam, so that tests can read and answer the box.
+    TModalRunner::Exec(box);
     const QMessageBox::StandardButton pressionado = box.standardButton(box.clickedButton());
     for (const TBotao &botao : conjunto)
         if (botao.Botao == pressionado)

@@ -47,6 +47,7 @@ int ExecutarPrograma(TWumoApplication &application, const QString &programFolder
 
         const std::unique_ptr<TfrmPrincipal> principal =
             CreateFormWithServiceFactory<TfrmPrincipal>(container.ServiceFactory());
+        principal->SetPastaPrograma(programFolder);
         janela = principal.get();
         principal->show();
         return TWumoApplication::exec();

@@ -2,10 +2,13 @@
 
 #include <QFileDialog>
 
+#include "UI/TModalRunner.h"
+
 namespace {
 
+// Through the modal seam, so that tests can choose the file.
 std::optional<QString> Escolher(QFileDialog &dialog) {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (TModalRunner::Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }

@@ -8,6 +8,12 @@ TWumoApplication::TWumoApplication(int &argc, char **argv) : QApplication(argc, 
     // QApplication takes every locale category from the environment; numbers
     // written by the C library must not depend on it.
     std::setlocale(LC_NUMERIC, "C");
+    // The system's time zone, read once: with TZ unset the C library checks
+    // /etc/localtime again on every local-time conversion, which made
+    // listing tens of thousands of evaluations twice as slow.
+    // ":/etc/localtime" names that same zone.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
 }
 
 TWumoApplication::~TWumoApplication() = default;

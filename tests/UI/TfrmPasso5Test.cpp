@@ -41,6 +41,7 @@
 #include "Domain/Model/TQualitativoLista.h"
 #include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
 #include "FakeMessageBox.h"
+#include "ModalScript.h"
 #include "Infra/Repository/ClassificacaoConnection.h"
 #include "Infra/Repository/IConnection.h"
 #include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
@@ -659,53 +660,43 @@ TEST_F(Passo5Test, ATableTheCandidateCannotServeIsShownAsABusinessErrorAndThePro
               FAmbiente.Relido(*FCandidato)->Avaliacao()->TipoTabelaQuantitativa());
 }
 
-// While it lives, answers the file dialog that opens: with the file given,
-// or by cancelling when none is.
-class TDialogoDeArquivoRespondido {
+// While it lives, answers the file dialogs our forms open: with the file
+// chosen, or by cancelling while none is; counts them.
+class TEscolhaDeArquivo {
 public:
-    explicit TDialogoDeArquivoRespondido(std::optional<QString> arquivo)
-        : FArquivo(std::move(arquivo)) {
-        QObject::connect(&FTimer, &QTimer::timeout, [this] {
-            auto *dialogo = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (dialogo == nullptr || !dialogo->isVisible())
-                return;
-            ++Mostrados;
-            if (!FArquivo) {
-                dialogo->reject();
-                return;
-            }
-            dialogo->selectFile(*FArquivo);
-            // QFileDialog's own accept, as its Save button runs it.
-            static_cast<QDialog *>(dialogo)->accept();
-        });
-        FTimer.start(10);
-    }
+    TEscolhaDeArquivo()
+        : FScript([this](QDialog &form) {
+              auto *dialogo = qobject_cast<QFileDialog *>(&form);
+              if (dialogo == nullptr)
+                  return static_cast<int>(QDialog::Rejected);
+              ++Mostrados;
+              if (!Arquivo)
+                  return static_cast<int>(QDialog::Rejected);
+              dialogo->selectFile(*Arquivo);
+              return static_cast<int>(QDialog::Accepted);
+          }) {}
 
+    std::optional<QString> Arquivo;
     int Mostrados = 0;
 
 private:
-    std::optional<QString> FArquivo;
-    QTimer FTimer;
+    ModalScript FScript;
 };
 
 TEST_F(Passo5Test, SaveReportWritesTheReportAndClosesTheWizardOnlyOnceItIsWritten) {
     Abrir();
     const QString arquivo = FAmbiente.Pasta.FilePath(QStringLiteral("Relatorio.pdf"));
-    {
-        const TDialogoDeArquivoRespondido cancelado(std::nullopt);
-        Botao("btSalvarPDF").click();
-        EXPECT_EQ(1, cancelado.Mostrados);
-    }
+    TEscolhaDeArquivo escolha;
+    Botao("btSalvarPDF").click();
+    EXPECT_EQ(1, escolha.Mostrados);
     EXPECT_EQ(true, FAssistente->isVisible());
     EXPECT_EQ(false, QFileInfo::exists(arquivo));
 
-    {
-        const TDialogoDeArquivoRespondido escolhido(arquivo);
-        // "Deseja visualizar o relatório ...?": No.
-        QueueMessageBoxAnswer(rmNao);
-        Botao("btSalvarPDF").click();
-        EXPECT_EQ(1, escolhido.Mostrados);
-    }
+    escolha.Arquivo = arquivo;
+    // "Deseja visualizar o relatório ...?": No.
+    QueueMessageBoxAnswer(rmNao);
+    Botao("btSalvarPDF").click();
+    EXPECT_EQ(2, escolha.Mostrados);
     QFile pdf(arquivo);
     ASSERT_EQ(true, pdf.open(QIODevice::ReadOnly));
     EXPECT_EQ(QByteArray("%PDF"), pdf.read(4));

@@ -19,13 +19,22 @@ QDateTime SemMilissegundos(const QDateTime &value) {
     return value.addMSecs(-value.time().msec());
 }
 
+// The current local time to the second, what SemMilissegundos makes of the
+// current date and time, with one conversion through the local time zone
+// instead of three (a zone's offset is whole seconds). Every evaluation a
+// list query builds starts with it.
+QDateTime AgoraAoSegundo() {
+    const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+    return QDateTime::fromMSecsSinceEpoch(agora - agora % 1000);
+}
+
 } // namespace
 
 TAvaliacao::TAvaliacao() : TAvaliacao(nullptr) {
 }
 
 TAvaliacao::TAvaliacao(TCandidato *candidato)
-    : FCandidato(candidato), FDataAplicacaoDoTeste(SemMilissegundos(QDateTime::currentDateTime())),
+    : FCandidato(candidato), FDataAplicacaoDoTeste(AgoraAoSegundo()),
       FDataInclusao(FDataAplicacaoDoTeste), FFolhasDeTeste(std::make_unique<TFolhasDeTeste>(this)),
       FResultadoAvaliacao(std::make_unique<TResultadoAvaliacao>()),
       FQualitativos(std::make_unique<TQualitativoLista>(this)) {

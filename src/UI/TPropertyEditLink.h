@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// The cell editor of the group tree: a single-line edit over the node's name.
+// Enter, or Up and Down, end the edit and store a changed name (the tree
+// reports the edit with EdicaoConcluida, also for an unchanged name); Escape
+// cancels it and reports nothing; Up and Down then move the tree's focus.
+class TPropertyEditLink final : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    static constexpr int kTamanhoMaximo = 1024;
+    static constexpr int kAlturaLinha = 30;
+
+    explicit TPropertyEditLink(QObject *parent = nullptr);
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+    // Every node is a row of kAlturaLinha pixels.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+signals:
+    // The edit of the node ended with its text stored (changed or not).
+    void EdicaoConcluida(const QModelIndex &index) const;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+};
