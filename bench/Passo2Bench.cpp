@@ -24,7 +24,7 @@
 #include "UI/TWumoApplication.h"
 #include "UI/TfrmAdicionarTeste.h"
 #include "UI/TfrmPasso2.h"
-#include "UI/TfrmPassoVazio.h"
+#include "TPassoVazio.h"
 
 // Step 2 of the wizard over the real services, a temporary database and
 // program folder, with synthetic A4 sheets at 200 dpi.
@@ -37,9 +37,9 @@ std::unique_ptr<TfrmAdicionarTeste> Assistente(RealServices &servicos,
     for (std::size_t i = 0; i < passos.size(); ++i)
         passos[i] = [](TfrmAdicionarTeste &host,
                        std::shared_ptr<IServiceFactory> factory) -> std::unique_ptr<TFormWizard> {
-            return std::make_unique<TfrmPassoVazio>(
-                host, std::move(factory), QStringLiteral("Passo"), QStringLiteral("VOLTAR"),
-                QStringLiteral("PRÓXIMO"));
+            return std::make_unique<TPassoVazio>(host, std::move(factory), QStringLiteral("Passo"),
+                                                 QStringLiteral("VOLTAR"),
+                                                 QStringLiteral("PRÓXIMO"));
         };
     passos[1] = [driver](TfrmAdicionarTeste &host,
                          std::shared_ptr<IServiceFactory> factory) -> std::unique_ptr<TFormWizard> {

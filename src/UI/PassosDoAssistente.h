@@ -23,6 +23,5 @@ template <typename TPasso> TCriadorDePasso CriadorDePasso() {
     };
 }
 
-// The wizard's steps in page order. A step not built yet is an empty page
-// with its caption and button captions.
+// The wizard's five steps in page order.
 TCriadoresDePassos PassosDoAssistente();

@@ -43,6 +43,7 @@
 #include "Infra/TProcessoRestore.h"
 #include "UI/CoresJanela.h"
 #include "UI/FormCommon.h"
+#include "UI/GerarRelatorioPDF.h"
 #include "UI/Guarded.h"
 #include "UI/IlustracoesPrincipal.h"
 #include "UI/TAvaliacoesModel.h"
@@ -160,6 +161,8 @@ void TfrmPrincipal::Conectar() {
         FUi.pupAvaliacoes->popup(FUi.vstAvaliacoes->viewport()->mapToGlobal(ponto));
     });
     connect(FUi.pupAvaliacoes, &QMenu::aboutToShow, this, Guarded([this] { PrepararMenuAvaliacoes(); }));
+    connect(FUi.miImprimirRelatorio, &QAction::triggered, this,
+            Guarded([this](bool) { ImprimirRelatorio(); }));
     connect(FUi.miExcluirTeste, &QAction::triggered, this, Guarded([this](bool) { ExcluirTeste(); }));
     connect(FUi.vstAvaliacoes->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int coluna, int, int largura) { LimitarColuna(coluna, largura); });
@@ -379,9 +382,20 @@ void TfrmPrincipal::AbrirCorrecao(TCandidato &candidato) {
 }
 
 void TfrmPrincipal::PrepararMenuAvaliacoes() {
-    // The report entry waits for the report of one evaluation.
-    FUi.miImprimirRelatorio->setEnabled(false);
-    FUi.miExcluirTeste->setEnabled(FAvaliacaoSelecionada.isValid());
+    const bool focada = FAvaliacaoSelecionada.isValid();
+    // Only a complete evaluation that is locked is reported.
+    FUi.miImprimirRelatorio->setEnabled(
+        focada && FAvaliacaoSelecionada.data(TAvaliacoesModel::rlStatus).toInt() == saCompleta &&
+        FAvaliacaoSelecionada.data(TAvaliacoesModel::rlBloqueada).toBool());
+    FUi.miExcluirTeste->setEnabled(focada);
+}
+
+void TfrmPrincipal::ImprimirRelatorio() {
+    if (!FAvaliacaoSelecionada.isValid())
+        return;
+    const std::unique_ptr<TCandidato> candidato =
+        FCandidatoService->Load(FAvaliacaoSelecionada.data(TAvaliacoesModel::rlID).toInt());
+    GerarRelatorioPDF(*candidato, ServiceFactory());
 }
 
 void TfrmPrincipal::ExcluirTeste() {

@@ -85,6 +85,7 @@ private:
     void LimitarColuna(int coluna, int largura);
     void AbrirAvaliacaoFocada();
     void PrepararMenuAvaliacoes();
+    void ImprimirRelatorio();
     void ExcluirTeste();
 
     // Group tree.

@@ -10,25 +10,8 @@
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
 #include "Infra/Repository/TDAOFacade.h"
 #include "Infra/TConfiguracaoINIFileService.h"
-#include "UI/TFormWizard.h"
+#include "TPassoVazio.h"
 #include "UI/TfrmAdicionarTeste.h"
-
-namespace {
-
-class TPassoLivre final : public TFormWizard {
-public:
-    TPassoLivre(TfrmAdicionarTeste &host, std::shared_ptr<IServiceFactory> factory, int numero)
-        : TFormWizard(host, std::move(factory)) {
-        setWindowTitle(QStringLiteral("Passo %1").arg(numero));
-    }
-
-    void GetLegendasBotoes(QString &voltar, QString &avancar) override {
-        voltar = QStringLiteral("VOLTAR");
-        avancar = QStringLiteral("PRÓXIMO");
-    }
-};
-
-} // namespace
 
 AmbienteDoAssistente::AmbienteDoAssistente(const QByteArray &geral)
     : Conexao(Banco.Connection()), Logger(std::make_shared<FakeLogger>()),
@@ -61,7 +44,9 @@ std::unique_ptr<TConfiguracaoINIFileService> AmbienteDoAssistente::ConfiguracaoR
 TCriadorDePasso PassoLivre(int numero) {
     return [numero](TfrmAdicionarTeste &host,
                     std::shared_ptr<IServiceFactory> factory) -> std::unique_ptr<TFormWizard> {
-        return std::make_unique<TPassoLivre>(host, std::move(factory), numero);
+        return std::make_unique<TPassoVazio>(host, std::move(factory),
+                                             QStringLiteral("Passo %1").arg(numero),
+                                             QStringLiteral("VOLTAR"), QStringLiteral("PRÓXIMO"));
     };
 }
 

@@ -23,7 +23,7 @@
 #include "FakeServiceFactory.h"
 #include "TCaixasRespondidas.h"
 #include "UI/TFormWizard.h"
-#include "UI/TfrmPassoVazio.h"
+#include "TPassoVazio.h"
 #include "UI/TWumoApplication.h"
 
 namespace {
@@ -466,20 +466,21 @@ TEST(TfrmAdicionarTeste, TheStepsCarryTheirCaptionsAndButtons) {
     // Stored already: a new candidate's age shows as 0.
     ambiente.Candidatos->Save(*candidato);
 
-    // Steps 2 and 3 need sheets before they let the user on, and this walk
-    // has none: empty pages with their captions stand in for them.
+    // Steps 2 and 3 need sheets before they let the user on, and step 5
+    // measures them when it is entered; this walk has none: empty pages with
+    // their captions stand in for them.
     const auto vazio = [](const char *titulo) {
         return [titulo](TfrmAdicionarTeste &host,
                         std::shared_ptr<IServiceFactory> factory) -> std::unique_ptr<TFormWizard> {
-            return std::make_unique<TfrmPassoVazio>(host, std::move(factory),
-                                                    QString::fromUtf8(titulo),
-                                                    QStringLiteral("VOLTAR"),
-                                                    QStringLiteral("PRÓXIMO"));
+            return std::make_unique<TPassoVazio>(
+                host, std::move(factory), QString::fromUtf8(titulo), QStringLiteral("VOLTAR"),
+                QStringLiteral("PRÓXIMO"));
         };
     };
     TCriadoresDePassos passos = PassosDoAssistente();
     passos[1] = vazio("Captura das Folhas");
     passos[2] = vazio("Análise Quantitativa");
+    passos[4] = vazio("Resultado da Avaliação");
     TfrmAdicionarTeste assistente(nullptr, ambiente.Factory, passos);
     assistente.SetCandidato(candidato.get());
     assistente.show();

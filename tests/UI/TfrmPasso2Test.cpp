@@ -46,7 +46,7 @@
 #include "UI/FormCommon.h"
 #include "UI/TGradeDeMiniaturas.h"
 #include "UI/TfrmAdicionarTeste.h"
-#include "UI/TfrmPassoVazio.h"
+#include "TPassoVazio.h"
 
 // Step 2 in the wizard, over the real services, a real database and program
 // folder, capturing through SANE's test scanner or a fake scanner library.
@@ -98,7 +98,7 @@ protected:
             passos[i] =
                 [i](TfrmAdicionarTeste &host,
                     std::shared_ptr<IServiceFactory> factory) -> std::unique_ptr<TFormWizard> {
-                return std::make_unique<TfrmPassoVazio>(
+                return std::make_unique<TPassoVazio>(
                     host, std::move(factory), QStringLiteral("Passo %1").arg(i + 1),
                     i == 0 ? QString() : QStringLiteral("VOLTAR"), QStringLiteral("PRÓXIMO"));
             };

@@ -20,6 +20,8 @@
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "AmbientePrincipal.h"
+#include "AvaliacaoDeExemplo.h"
+#include "PopplerTools.h"
 #include "RoteiroPrincipal.h"
 #include "ServiceDatabase.h"
 #include "TempDatabase.h"
@@ -311,6 +313,42 @@ TEST(TfrmPrincipal, ContextMenuDeletesTheFocusedEvaluationOnlyOnYes) {
               roteiro.Mostrados());
     EXPECT_EQ(QStringLiteral("Exemplo 2"), programa.Sql(QStringLiteral("SELECT Nome FROM Candidato;")));
     EXPECT_EQ(QStringList{QStringLiteral("Exemplo 2")}, Nomes(*janela));
+}
+
+TEST(TfrmPrincipal, TheReportEntryIsOfferedOnlyForACompleteLockedEvaluationAndWritesItsReport) {
+    const AmbientePrincipal programa;
+    const std::unique_ptr<TCandidato> candidato = NovaAvaliacaoCompleta(QStringLiteral("Maria Relatada"), 345, 0);
+    const int id = programa.Salvar(*candidato, 1);
+    const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
+    auto *lista = Widget<QTableView>(*janela, "vstAvaliacoes");
+    auto *menu = Widget<QMenu>(*janela, "pupAvaliacoes");
+    auto *imprimir = Widget<QAction>(*janela, "miImprimirRelatorio");
+    const struct {
+        const char *Status;
+        const char *Bloqueada;
+        bool Oferecido;
+    } casos[] = {{"C", "N", false}, {"I", "Y", false}, {"C", "Y", true}};
+    for (const auto &caso : casos) {
+        programa.Sql(QStringLiteral("UPDATE Avaliacao SET Status = '%1', Bloqueada = '%2' WHERE Candidato_ID = %3;")
+                         .arg(QLatin1String(caso.Status), QLatin1String(caso.Bloqueada))
+                         .arg(id));
+        Buscar(*janela, QStringLiteral("Maria Relatada"));
+        ASSERT_EQ(QStringList{QStringLiteral("Maria Relatada")}, Nomes(*janela));
+        lista->setCurrentIndex(lista->model()->index(0, 0));
+        emit menu->aboutToShow();
+        EXPECT_EQ(caso.Oferecido, imprimir->isEnabled()) << caso.Status << caso.Bloqueada;
+    }
+
+    const QString arquivo = programa.Pasta().FilePath(QStringLiteral("Relatorio.pdf"));
+    RoteiroPrincipal roteiro;
+    roteiro.EscolherArquivo(arquivo);
+    roteiro.Responder(rmNao);
+    imprimir->trigger();
+    ASSERT_EQ(2, roteiro.Mostrados().size()) << roteiro.Mostrados().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QStringLiteral("Mensagem: Deseja visualizar o relatório %1 ?").arg(arquivo), roteiro.Mostrados()[1]);
+    const QString texto = PdfPageText(arquivo, 1);
+    EXPECT_EQ(true, texto.contains(QStringLiteral("Folha: 000000-0000345"))) << texto.toStdString();
+    EXPECT_EQ(true, texto.contains(QStringLiteral("Maria Relatada"))) << texto.toStdString();
 }
 
 } // namespace
