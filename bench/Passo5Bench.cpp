@@ -18,7 +18,7 @@
 #include "Infra/Repository/ClassificacaoConnection.h"
 #include "Infra/Repository/IConnection.h"
 #include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
-#include "ServiceDatabase.h"
+#include "RealServices.h"
 #include "SilentLogger.h"
 #include "TPassoVazio.h"
 #include "UI/TWumoApplication.h"
@@ -79,7 +79,7 @@ public:
     void Atualizar() { FPasso->Activate(); }
 
 private:
-    ServiceDatabase FBanco;
+    RealServices FBanco;
     std::shared_ptr<FakeServiceFactory> FFactory = std::make_shared<FakeServiceFactory>();
     std::unique_ptr<TCandidato> FCandidato;
     std::unique_ptr<TfrmAdicionarTeste> FAssistente;

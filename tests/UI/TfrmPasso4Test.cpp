@@ -23,7 +23,8 @@
 
 #include <gtest/gtest.h>
 
-#include "AmbienteDoAssistente.h"
+#include "AssistenteDeTeste.h"
+#include "RealServices.h"
 #include "TCaixasRespondidas.h"
 #include "CaughtExceptions.h"
 #include "Domain/Model/QualitativoTabelas.h"
@@ -148,7 +149,7 @@ public:
     }
 
     CaughtExceptions FErros;
-    AmbienteDoAssistente FAmbiente;
+    RealServices FAmbiente;
     // Its data fill every column the database requires.
     std::unique_ptr<TCandidato> FCandidato = NewCandidato(QStringLiteral("Maria da Silva"));
     std::unique_ptr<TfrmAdicionarTeste> FAssistente;

@@ -28,8 +28,8 @@
 
 #include <gtest/gtest.h>
 
-#include "AmbienteDoAssistente.h"
-#include "App/TAvaliacaoService.h"
+#include "AssistenteDeTeste.h"
+#include "RealServices.h"
 #include "App/TLaudoService.h"
 #include "AvaliacaoDeExemplo.h"
 #include "CaughtExceptions.h"
@@ -39,7 +39,6 @@
 #include "Domain/Model/TClassificacaoQuantitativa.h"
 #include "Domain/Model/TLaudoQuantitativo.h"
 #include "Domain/Model/TQualitativoLista.h"
-#include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
 #include "FakeMessageBox.h"
 #include "ModalScript.h"
 #include "Infra/Repository/ClassificacaoConnection.h"
@@ -107,12 +106,9 @@ private:
 
 class Passo5Test : public testing::Test {
 public:
-    explicit Passo5Test(const QByteArray &geral = {}) : FAmbiente(geral) {
+    explicit Passo5Test(const QByteArray &geral = {}) : FAmbiente({.Geral = geral}) {
         FAmbiente.Logger->SetDebugActive(false);
         FAmbiente.Logger->SetTraceActive(false);
-        FAmbiente.Factory->Avaliacoes = std::make_shared<TAvaliacaoService>(
-            FAmbiente.Facade, FAmbiente.Configuracao,
-            std::make_shared<TAvaliadorDeFolhaDeTeste>(FAmbiente.Logger), FAmbiente.Logger);
         FAmbiente.Factory->Laudos = FLaudos;
     }
 
@@ -182,7 +178,7 @@ public:
     int Classificacoes() const { return static_cast<int>(FLaudos->Chamadas.size()); }
 
     CaughtExceptions FErros;
-    AmbienteDoAssistente FAmbiente;
+    RealServices FAmbiente;
     std::shared_ptr<TLaudosRegistrados> FLaudos =
         std::make_shared<TLaudosRegistrados>(FAmbiente.Logger);
     std::unique_ptr<TCandidato> FCandidato =
