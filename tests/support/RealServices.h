@@ -26,7 +26,8 @@ class TCandidato;
 class RealServices {
 public:
     struct Opcoes {
-        // Further lines of the configuration's section "Geral".
+        // Further lines of the configuration file, after the line of section
+        // "Geral" that names the evaluations folder: more keys, more sections.
         QByteArray Geral{};
         // The norm-table database the classification reads; none when empty.
         QString Normas{};

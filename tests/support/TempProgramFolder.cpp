@@ -35,7 +35,7 @@ QStringList TempProgramFolder::Entries() const {
                                  QDir::Name);
 }
 
-void PrepararPastaDoPrograma(const TempProgramFolder &folder, const QByteArray &geral) {
+void PrepararPastaDoPrograma(const TempProgramFolder &folder, const QByteArray &linhas) {
     folder.MakeFolder(QStringLiteral("Avaliacoes"));
-    folder.WriteFile(QStringLiteral("Wumo.ini"), "[Geral]\nDirAvaliacao=Avaliacoes\n" + geral);
+    folder.WriteFile(QStringLiteral("Wumo.ini"), "[Geral]\nDirAvaliacao=Avaliacoes\n" + linhas);
 }

@@ -25,6 +25,6 @@ private:
 };
 
 // Makes the folder a program folder: an empty evaluations folder
-// "Avaliacoes" and the configuration file that names it, its section "Geral"
-// followed by the further lines geral.
-void PrepararPastaDoPrograma(const TempProgramFolder &folder, const QByteArray &geral = {});
+// "Avaliacoes" and the configuration file that names it in its section
+// "Geral", followed by the further lines `linhas`.
+void PrepararPastaDoPrograma(const TempProgramFolder &folder, const QByteArray &linhas = {});
