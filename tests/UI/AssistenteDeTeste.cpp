@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QStackedWidget>
+#include <QTest>
 
 #include "TPassoVazio.h"
 #include "UI/TfrmAdicionarTeste.h"
@@ -26,6 +27,14 @@ QPushButton &BotaoDoAssistente(const TfrmAdicionarTeste &assistente, const char 
 
 int PaginaDoAssistente(const TfrmAdicionarTeste &assistente) {
     return assistente.findChild<QStackedWidget *>(QStringLiteral("pgPrincipal"))->currentIndex();
+}
+
+void MostrarNaPagina(TfrmAdicionarTeste &assistente, int pagina, const QStringList &erros) {
+    assistente.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&assistente));
+    for (int i = 0; i < pagina; ++i)
+        BotaoDoAssistente(assistente, "btProximo").click();
+    ASSERT_EQ(pagina, PaginaDoAssistente(assistente)) << erros.join(QLatin1Char('\n')).toStdString();
 }
 
 void SalvarTela(QWidget &widget, const QString &nome) {

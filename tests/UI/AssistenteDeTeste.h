@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 #include "UI/PassosDoAssistente.h"
 
@@ -28,5 +29,9 @@ template <typename TPasso> TCriadoresDePassos PassosCom(int pagina) {
 QPushButton &BotaoDoAssistente(const TfrmAdicionarTeste &assistente, const char *nome);
 // The index of the wizard's visible page.
 int PaginaDoAssistente(const TfrmAdicionarTeste &assistente);
+// Shows the wizard and clicks its button "btProximo" until page `pagina` is
+// on screen; if it is not, the failure shows `erros`, the messages of the
+// exceptions the program's handler caught.
+void MostrarNaPagina(TfrmAdicionarTeste &assistente, int pagina, const QStringList &erros);
 // Saves a PNG of the widget as shown under the screenshots folder.
 void SalvarTela(QWidget &widget, const QString &nome);

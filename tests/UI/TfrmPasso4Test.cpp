@@ -76,12 +76,7 @@ public:
         FAssistente = std::make_unique<TfrmAdicionarTeste>(nullptr, FAmbiente.Factory,
                                                            PassosCom<TfrmPasso4>(kPagina));
         FAssistente->SetCandidato(FCandidato.get());
-        FAssistente->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FAssistente.get()));
-        for (int i = 0; i < kPagina; ++i)
-            Botao("btProximo").click();
-        ASSERT_EQ(kPagina, PaginaDoAssistente(*FAssistente))
-            << FErros.Messages().join(QLatin1Char('\n')).toStdString();
+        MostrarNaPagina(*FAssistente, kPagina, FErros.Messages());
     }
 
     QPushButton &Botao(const char *nome) const { return BotaoDoAssistente(*FAssistente, nome); }
