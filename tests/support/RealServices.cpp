@@ -3,43 +3,40 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "App/TAvaliacaoService.h"
-#include "App/TCandidatoService.h"
-#include "App/TFolhaDeTesteService.h"
-#include "App/TLaudoService.h"
-#include "App/TScannerService.h"
+#include "App/ICandidatoService.h"
 #include "Domain/Model/TCandidato.h"
-#include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
-#include "Domain/Service/TDetectorDeObjetosFactory.h"
-#include "Domain/Service/TDetectorDePalos.h"
-#include "Infra/Repository/ClassificacaoConnection.h"
+#include "FakeMessageBox.h"
+#include "IgnoringHost.h"
+#include "Infra/AppContainer.h"
 #include "Infra/Repository/IConnection.h"
-#include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
+#include "NoPrinters.h"
 #include "TestFiles.h"
 
 RealServices::RealServices() : RealServices(Opcoes{}) {}
 
-RealServices::RealServices(const Opcoes &opcoes) : Connection(Db.Connection()) {
+RealServices::RealServices(const Opcoes &opcoes)
+    : FHost(std::make_unique<IgnoringHost>()),
+      FContainer(std::make_unique<AppContainer>(
+          Pasta.Path(), std::make_shared<NoPrinters>(), std::make_shared<FakeMessageBox>(), *FHost,
+          [logger = Logger](const QString &, const IPrinterList &) { return logger; })) {
     PrepararPastaDoPrograma(Pasta, opcoes.Geral);
-    Configuracao = std::make_shared<TConfiguracaoINIFileService>(Pasta.Path());
+    Connection = std::dynamic_pointer_cast<TDAOConnectionWithMigration>(FContainer->Connection());
+    Connection->SetDatabase(Db.Path());
     Connection->Connect();
-    Facade = std::make_shared<TDAOFacade>(Connection);
-    auto detector = std::make_shared<TDetectorDePalos>(
-        std::make_shared<TDetectorDeObjetosFactory>(Logger), Logger);
+    Facade = std::dynamic_pointer_cast<TDAOFacade>(FContainer->DAOFacade());
+    Configuracao =
+        std::dynamic_pointer_cast<TConfiguracaoINIFileService>(FContainer->ConfiguracaoService());
     Factory->Logger = Logger;
     Factory->Configuracao = Configuracao;
-    Factory->Candidatos = std::make_shared<TCandidatoService>(Facade, Configuracao, Logger);
-    Factory->Avaliacoes = std::make_shared<TAvaliacaoService>(
-        Facade, Configuracao, std::make_shared<TAvaliadorDeFolhaDeTeste>(Logger), Logger);
-    Factory->FolhasDeTeste =
-        std::make_shared<TFolhaDeTesteService>(Configuracao, Logger, std::move(detector));
-    Factory->Scanners = std::make_shared<TScannerService>();
+    Factory->Candidatos = FContainer->CandidatoService();
+    Factory->Avaliacoes = FContainer->AvaliacaoService();
+    Factory->FolhasDeTeste = FContainer->FolhaDeTesteService();
+    Factory->Scanners = FContainer->ScannerService();
     if (!opcoes.Normas.isEmpty()) {
-        Normas = CreateClassificacaoConnection();
+        Normas = FContainer->Connection(AppContainer::kConnectionClassificacao);
         Normas->SetDatabase(opcoes.Normas);
         Normas->Connect();
-        Factory->Laudos = std::make_shared<TLaudoService>(
-            std::make_shared<TDAOClassificacaoQuantitativaFacade>(Normas), Logger);
+        Factory->Laudos = FContainer->LaudoService();
     }
 }
 

@@ -14,15 +14,19 @@
 #include "TempDatabase.h"
 #include "TempProgramFolder.h"
 
+class AppContainer;
 class IConnection;
+class IgnoringHost;
 class TCandidato;
 
-// The program's real services for tests: a main database made by the real
-// migration and connected, the facade over it, a program folder whose
-// configuration names the empty evaluations folder "Avaliacoes", a recording
-// logger, and the services over them in a FakeServiceFactory (candidates,
-// evaluations, sheets with the real stroke detector, configuration, scanners
-// and, given a norm database, the norm classification).
+// The program's real services for tests, made by the composition root: a
+// main database made by the real migration and connected, the facade over
+// it, a program folder whose configuration names the empty evaluations folder
+// "Avaliacoes", a recording logger, and the services over them in a
+// FakeServiceFactory, where a test may put another in place of one
+// (candidates, evaluations, sheets with the real stroke detector,
+// configuration, scanners and, given a norm database, the norm
+// classification).
 class RealServices {
 public:
     struct Opcoes {
@@ -66,4 +70,8 @@ public:
     std::shared_ptr<TConfiguracaoINIFileService> Configuracao;
     std::shared_ptr<IConnection> Normas;
     std::shared_ptr<FakeServiceFactory> Factory = std::make_shared<FakeServiceFactory>();
+
+private:
+    std::unique_ptr<IgnoringHost> FHost;
+    std::unique_ptr<AppContainer> FContainer;
 };
