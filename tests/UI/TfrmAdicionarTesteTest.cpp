@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include "AssistenteDeTeste.h"
-#include "RealServices.h"
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
@@ -22,6 +21,7 @@
 #include "FakeAvaliacaoService.h"
 #include "FakeCandidatoService.h"
 #include "FakeServiceFactory.h"
+#include "RealServices.h"
 #include "TCaixasRespondidas.h"
 #include "UI/TFormWizard.h"
 #include "TPassoVazio.h"

@@ -28,9 +28,8 @@
 
 #include <gtest/gtest.h>
 
-#include "AssistenteDeTeste.h"
-#include "RealServices.h"
 #include "App/TLaudoService.h"
+#include "AssistenteDeTeste.h"
 #include "AvaliacaoDeExemplo.h"
 #include "CaughtExceptions.h"
 #include "Domain/Model/QualitativoTabelas.h"
@@ -47,6 +46,7 @@
 #include "Infra/Repository/TDAOFacade.h"
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "Infra/TStacktraceExceptionHandler.h"
+#include "RealServices.h"
 #include "TCaixasRespondidas.h"
 #include "UI/FormCommon.h"
 #include "UI/TPainelDeComando.h"
