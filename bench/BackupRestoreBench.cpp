@@ -11,7 +11,6 @@
 #include "Infra/IFileDialogs.h"
 #include "Infra/IFormularioProgresso.h"
 #include "Infra/IMessageBox.h"
-#include "Infra/Migration/TMigrationFactory.h"
 #include "Infra/Migration/TSQLiteUtilFactory.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
 #include "Infra/Repository/TDAOFacade.h"
@@ -20,6 +19,7 @@
 #include "Infra/TProcessoRestore.h"
 #include "SheetGenerator.h"
 #include "SilentLogger.h"
+#include "TempDatabase.h"
 
 namespace {
 
@@ -84,12 +84,8 @@ public:
         ini.close();
         WriteImages(FProgram + QStringLiteral("/Avaliacoes"));
 
-        auto link = std::make_shared<std::weak_ptr<IConnection>>();
-        auto factory = std::make_shared<TMigrationFactory>([link] { return link->lock(); },
-                                                           std::make_shared<TSQLiteUtilFactory>());
-        FConnection = std::make_shared<TDAOConnectionWithMigration>(factory, 30);
-        *link = FConnection;
-        FConnection->SetDatabase(FProgram + QStringLiteral("/Wumo.dat"));
+        FConnection = MakeMainConnection(FProgram + QStringLiteral("/Wumo.dat"), 30,
+                                         std::make_shared<TSQLiteUtilFactory>());
         FConnection->Connect();
         FConfig = std::make_shared<TConfiguracaoINIFileService>(FProgram);
         FUtility = std::make_shared<TUtilityService>(std::make_shared<TDAOFacade>(FConnection));

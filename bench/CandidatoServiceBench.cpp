@@ -4,16 +4,10 @@
 
 #include <sqlite3.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "App/TCandidatoService.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
-#include "Infra/Repository/TDAOConnectionWithMigration.h"
-#include "Infra/Repository/TDAOFacade.h"
-#include "Infra/TConfiguracaoINIFileService.h"
+#include "RealServices.h"
 #include "SilentLogger.h"
 #include "TempDatabase.h"
 
@@ -24,29 +18,17 @@
 
 namespace {
 
-// A migrated main database, a program folder naming its evaluations folder,
-// and the candidate service over both.
+// The candidate service, logging nowhere, over the real services' migrated
+// main database and program folder.
 struct CandidatoServiceDatabase {
-    CandidatoServiceDatabase() : Connection(Db.Connection()) {
-        QFile ini(QDir(Folder.path()).filePath(QStringLiteral("Wumo.ini")));
-        if (!QDir(Folder.path()).mkdir(QStringLiteral("Avaliacoes")) ||
-            !ini.open(QIODevice::WriteOnly) || ini.write("[Geral]\nDirAvaliacao=Avaliacoes\n") < 0)
-            throw std::runtime_error("cannot write the program folder");
-        ini.close();
-        Connection->Connect();
-        Service = std::make_unique<TCandidatoService>(
-            std::make_shared<TDAOFacade>(Connection),
-            std::make_shared<TConfiguracaoINIFileService>(Folder.path()),
-            std::make_shared<SilentLogger>());
+    // The rows changed on the connection so far.
+    int RowsWritten() const {
+        return sqlite3_total_changes(Banco.Connection->Connection().Handle());
     }
 
-    // The rows changed on the connection so far.
-    int RowsWritten() const { return sqlite3_total_changes(Connection->Connection().Handle()); }
-
-    TempDatabase Db;
-    QTemporaryDir Folder;
-    std::shared_ptr<TDAOConnectionWithMigration> Connection;
-    std::unique_ptr<TCandidatoService> Service;
+    RealServices Banco;
+    std::unique_ptr<TCandidatoService> Service = std::make_unique<TCandidatoService>(
+        Banco.Facade, Banco.Configuracao, std::make_shared<SilentLogger>());
 };
 
 // 4 sheets of 15 stroke sets of 50 strokes: 3,000 strokes.

@@ -18,7 +18,7 @@
 #include "Infra/Repository/ClassificacaoConnection.h"
 #include "Infra/Repository/IConnection.h"
 #include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
-#include "ServiceDatabase.h"
+#include "RealServices.h"
 #include "SilentLogger.h"
 
 // The CSV export of 500 complete evaluations of 1,200 strokes each, through
@@ -70,7 +70,7 @@ public:
     }
 
 private:
-    ServiceDatabase FBanco;
+    RealServices FBanco;
     TCandidatos FListados;
     std::unique_ptr<TExportarAvaliacoesService> FServico;
 };

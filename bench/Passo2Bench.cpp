@@ -21,7 +21,6 @@
 #include "SaneTestConfig.h"
 #include "SheetGenerator.h"
 #include "UI/TGradeDeMiniaturas.h"
-#include "UI/TWumoApplication.h"
 #include "UI/TfrmAdicionarTeste.h"
 #include "UI/TfrmPasso2.h"
 #include "TPassoVazio.h"
@@ -129,16 +128,3 @@ void BM_WriteOneCapturedSheet(benchmark::State &state) {
 BENCHMARK(BM_WriteOneCapturedSheet)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The forms need the program's application object, which prints an error
-// that leaves a form; offscreen, so that no display is needed.
-int main(int argc, char **argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    TWumoApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

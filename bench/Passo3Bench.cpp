@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -39,7 +38,6 @@
 #include "UI/RetasDaFolha.h"
 #include "UI/SheetView.h"
 #include "UI/TPainelDeComando.h"
-#include "UI/TWumoApplication.h"
 #include "UI/TfrmAdicionarTeste.h"
 #include "UI/TfrmPasso3.h"
 
@@ -272,16 +270,3 @@ BENCHMARK(BM_AnaliseDeSuspeitos)
     ->ReportAggregatesOnly(true);
 
 } // namespace
-
-// The step needs the program's application object; offscreen, so that no
-// display is needed.
-int main(int argc, char **argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    TWumoApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

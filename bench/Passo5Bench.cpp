@@ -18,10 +18,9 @@
 #include "Infra/Repository/ClassificacaoConnection.h"
 #include "Infra/Repository/IConnection.h"
 #include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
-#include "ServiceDatabase.h"
+#include "RealServices.h"
 #include "SilentLogger.h"
 #include "TPassoVazio.h"
-#include "UI/TWumoApplication.h"
 #include "UI/TfrmAdicionarTeste.h"
 #include "UI/TfrmPasso5.h"
 
@@ -79,7 +78,7 @@ public:
     void Atualizar() { FPasso->Activate(); }
 
 private:
-    ServiceDatabase FBanco;
+    RealServices FBanco;
     std::shared_ptr<FakeServiceFactory> FFactory = std::make_shared<FakeServiceFactory>();
     std::unique_ptr<TCandidato> FCandidato;
     std::unique_ptr<TfrmAdicionarTeste> FAssistente;
@@ -94,16 +93,3 @@ void BM_AtualizarResultado(benchmark::State &state) {
 BENCHMARK(BM_AtualizarResultado)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The step needs the program's application object; offscreen, so that no
-// display is needed.
-int main(int argc, char **argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    TWumoApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -74,12 +74,3 @@ void BM_OrdenarPelaColuna(benchmark::State &state) {
 BENCHMARK(BM_OrdenarPelaColuna)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    TWumoApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

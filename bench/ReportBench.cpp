@@ -1,8 +1,6 @@
-#include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QChart>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -93,15 +91,3 @@ void BM_RelatorioDeQuatroPaginas(benchmark::State &state) {
 BENCHMARK(BM_RelatorioDeQuatroPaginas)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The chart needs a QApplication; without a display it runs offscreen.
-int main(int argc, char **argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,8 +1,6 @@
-#include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include "Domain/Model/TConjuntoDePalos.h"
@@ -91,16 +89,3 @@ void BM_PaintDrawnSheet(benchmark::State &state) {
 BENCHMARK(BM_PaintDrawnSheet)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The view needs an application object; offscreen, so that no display is
-// needed.
-int main(int argc, char **argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

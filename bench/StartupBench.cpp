@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -38,14 +37,3 @@ void BM_StartupUntilTheMainWindow(benchmark::State &state) {
 BENCHMARK(BM_StartupUntilTheMainWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    TWumoApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,7 +14,7 @@
 #include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
 #include "ExceptionMessage.h"
 #include "Infra/TConfiguracaoINIFileService.h"
-#include "ServiceDatabase.h"
+#include "RealServices.h"
 #include "SheetGenerator.h"
 #include "SheetMarking.h"
 
@@ -39,7 +39,7 @@ protected:
         return folha;
     }
 
-    ServiceDatabase FBanco;
+    RealServices FBanco;
     TAvaliacaoService FService{FBanco.Facade, FBanco.Configuracao,
                                std::make_shared<TAvaliadorDeFolhaDeTeste>(FBanco.Logger),
                                FBanco.Logger};

@@ -11,6 +11,7 @@
 
 #include "App/TGrupoService.h"
 #include "App/TUtilityService.h"
+#include "ArvoreDoCandidato.h"
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/QualitativoTabelas.h"
 #include "Domain/Model/TAvaliacao.h"
@@ -25,7 +26,7 @@
 #include "ExceptionMessage.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
 #include "Infra/Repository/TDAOFacade.h"
-#include "ServiceDatabase.h"
+#include "RealServices.h"
 #include "SqlWrites.h"
 #include "TestFiles.h"
 
@@ -71,7 +72,7 @@ protected:
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     }
 
-    ServiceDatabase FBanco;
+    RealServices FBanco;
     TCandidatoService FService{FBanco.Facade, FBanco.Configuracao, FBanco.Logger};
 };
 
@@ -220,8 +221,8 @@ TEST_F(TCandidatoServiceTest, ANewStrokeTakesOverTheRowOfTheStrokeRemovedLast) {
 struct CausaDeFalha {
     const char *nome;
     // Makes the save fail at its very end, and gives the message expected.
-    std::function<QString(ServiceDatabase &)> provocar;
-    std::function<void(ServiceDatabase &)> remover;
+    std::function<QString(RealServices &)> provocar;
+    std::function<void(RealServices &)> remover;
 };
 
 void PrintTo(const CausaDeFalha &causa, std::ostream *os) {
@@ -408,19 +409,19 @@ INSTANTIATE_TEST_SUITE_P(
     Causas, SaveQueFalhaTest,
     testing::Values(
         CausaDeFalha{"TheLastWriteRefused",
-                     [](ServiceDatabase &banco) {
+                     [](RealServices &banco) {
                          banco.Db.Sqlite3(QStringLiteral(
                              "CREATE TRIGGER recusa BEFORE INSERT ON Qualitativo "
                              "BEGIN SELECT RAISE(ABORT, 'resposta recusada'); END;"));
                          return QStringLiteral(
                              "Falha ao inserir na tabela Qualitativo. [resposta recusada]");
                      },
-                     [](ServiceDatabase &banco) {
+                     [](RealServices &banco) {
                          banco.Db.Sqlite3(QStringLiteral("DROP TRIGGER recusa;"));
                      }},
         CausaDeFalha{
             "TheRemovedImageCannotGo",
-            [](ServiceDatabase &banco) {
+            [](RealServices &banco) {
                 const QString arquivo = banco.Imagem(QStringLiteral("F0000001 - S00002.jpg"));
                 QFile::remove(arquivo);
                 banco.Pasta.MakeFolder(QStringLiteral("Avaliacoes/F0000001 - S00002.jpg"));
@@ -428,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "permissão de acesso a este arquivo.")
                     .arg(arquivo);
             },
-            [](ServiceDatabase &banco) {
+            [](RealServices &banco) {
                 QDir(banco.Imagem(QStringLiteral("F0000001 - S00002.jpg"))).removeRecursively();
             }}),
     [](const auto &info) { return std::string(info.param.nome); });

@@ -27,7 +27,7 @@
 #include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
 #include "ExceptionMessage.h"
 #include "NormasDeTeste.h"
-#include "ServiceDatabase.h"
+#include "RealServices.h"
 #include "TestFiles.h"
 
 namespace {
@@ -124,7 +124,7 @@ protected:
 
     QString Arquivo() const { return FSaida.filePath(QStringLiteral("Estatisticas.csv")); }
 
-    ServiceDatabase FBanco;
+    RealServices FBanco;
     std::shared_ptr<TCandidatoService> FCandidatoService =
         std::make_shared<TCandidatoService>(FBanco.Facade, FBanco.Configuracao, FBanco.Logger);
     std::shared_ptr<TGrupoService> FGrupoService = std::make_shared<TGrupoService>(FBanco.Facade);

@@ -14,6 +14,7 @@
 #include "FakeLogger.h"
 #include "FakeMessageBox.h"
 #include "InstalledProgramFolder.h"
+#include "NoPrinters.h"
 #include "Infra/IExceptionHandlerHost.h"
 #include "Infra/IPrinterList.h"
 #include "Infra/Migration/IMigrationFactory.h"
@@ -32,11 +33,6 @@ public:
 
     THandler Handler;
     std::vector<int> ExitCodes;
-};
-
-class NoPrinters final : public IPrinterList {
-public:
-    std::vector<TPrinter> Printers() const override { return {}; }
 };
 
 // What the container or its service factory gives, as an untyped pointer.

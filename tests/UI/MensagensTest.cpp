@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "ModalScript.h"
-#include "TestServiceFactory.h"
+#include "RealServices.h"
 #include "UI/CoresJanela.h"
 #include "UI/Fontes.h"
 #include "UI/Logos.h"
@@ -22,11 +22,6 @@
 #include "UI/TfrmMensagemVideos.h"
 
 namespace {
-
-std::shared_ptr<IServiceFactory> Compartilhada(TestServiceFactory &factory) {
-    return {&factory, [](IServiceFactory *) {
-            }};
-}
 
 int Clicar(QDialog &form, const char *botao) {
     QPushButton *alvo = form.findChild<QPushButton *>(QString::fromLatin1(botao));
@@ -37,47 +32,47 @@ int Clicar(QDialog &form, const char *botao) {
 }
 
 TEST(TfrmMensagemCPF, ATickedNoticeStaysOffUntilItsSwitchIsOnAgain) {
-    TestServiceFactory factory("[Geral]\nDirAvaliacao=Avaliacoes\nApresentarMensagemCPF=S\n");
+    const RealServices servicos({.Geral = "ApresentarMensagemCPF=S\n"});
     bool marcar = false;
     const ModalScript roteiro([&](QDialog &form) {
         form.findChild<QCheckBox *>(QStringLiteral("chkNaoMostrar"))->setChecked(marcar);
         return Clicar(form, "btnEntendi");
     });
 
-    TfrmMensagemCPF::ApresentaMensagemCPF(Compartilhada(factory));
-    EXPECT_EQ(QStringLiteral("S"), factory.Configuracao().ApresentarMensagemCPF);
+    TfrmMensagemCPF::ApresentaMensagemCPF(servicos.Factory);
+    EXPECT_EQ(QStringLiteral("S"), servicos.Configuracao->Value().ApresentarMensagemCPF);
     EXPECT_FALSE(
-        factory.Pasta().ReadFile(QStringLiteral("Wumo.ini")).contains("ApresentarMensagemCPF=N"));
+        servicos.Pasta.ReadFile(QStringLiteral("Wumo.ini")).contains("ApresentarMensagemCPF=N"));
 
     marcar = true;
-    TfrmMensagemCPF::ApresentaMensagemCPF(Compartilhada(factory));
-    EXPECT_EQ(QStringLiteral("N"), factory.Configuracao().ApresentarMensagemCPF);
+    TfrmMensagemCPF::ApresentaMensagemCPF(servicos.Factory);
+    EXPECT_EQ(QStringLiteral("N"), servicos.Configuracao->Value().ApresentarMensagemCPF);
     // Saved at once: the next run keeps it off too.
     EXPECT_EQ(QStringLiteral("N"),
-              TConfiguracaoINIFileService(factory.Pasta().Path()).Value().ApresentarMensagemCPF);
+              TConfiguracaoINIFileService(servicos.Pasta.Path()).Value().ApresentarMensagemCPF);
 
-    TfrmMensagemCPF::ApresentaMensagemCPF(Compartilhada(factory));
-    TfrmMensagemCPF::ApresentaMensagemCPF(Compartilhada(factory));
+    TfrmMensagemCPF::ApresentaMensagemCPF(servicos.Factory);
+    TfrmMensagemCPF::ApresentaMensagemCPF(servicos.Factory);
     EXPECT_EQ(2, roteiro.Mostrados().size());
 
     // The main window's switch turned on again.
-    factory.Configuracao().ApresentarMensagemCPF = QStringLiteral("S");
+    servicos.Configuracao->Value().ApresentarMensagemCPF = QStringLiteral("S");
     marcar = false;
-    TfrmMensagemCPF::ApresentaMensagemCPF(Compartilhada(factory));
+    TfrmMensagemCPF::ApresentaMensagemCPF(servicos.Factory);
     EXPECT_EQ((QStringList{QStringLiteral("frmMensagemCPF"), QStringLiteral("frmMensagemCPF"),
                            QStringLiteral("frmMensagemCPF")}),
               roteiro.Mostrados());
 }
 
 TEST(TfrmMensagemVideos, IsShownEveryTimeAndEntendiClosesIt) {
-    TestServiceFactory factory("[Geral]\nDirAvaliacao=Avaliacoes\n");
+    const RealServices servicos;
     QList<int> resultados;
     const ModalScript roteiro([&](QDialog &form) {
         resultados.append(Clicar(form, "btnEntendi"));
         return resultados.back();
     });
-    TfrmMensagemVideos::ApresentaMensagemVideos(Compartilhada(factory));
-    TfrmMensagemVideos::ApresentaMensagemVideos(Compartilhada(factory));
+    TfrmMensagemVideos::ApresentaMensagemVideos(servicos.Factory);
+    TfrmMensagemVideos::ApresentaMensagemVideos(servicos.Factory);
     EXPECT_EQ((QList<int>{QDialog::Accepted, QDialog::Accepted}), resultados);
 }
 
@@ -127,11 +122,11 @@ QRgb Pixel(const QImage &imagem, const QWidget &widget) {
 // a white panel, every control inside the window; a picture of each goes to
 // the screenshots for review.
 TEST(Mensagens, LookAsLaidOut) {
-    TestServiceFactory factory("[Geral]\nDirAvaliacao=Avaliacoes\n");
+    const RealServices servicos;
     QWidget passo2;
     std::unique_ptr<QDialog> formularios[] = {
-        std::make_unique<TfrmMensagemCPF>(nullptr, Compartilhada(factory)),
-        std::make_unique<TfrmMensagemVideos>(nullptr, Compartilhada(factory)),
+        std::make_unique<TfrmMensagemCPF>(nullptr, servicos.Factory),
+        std::make_unique<TfrmMensagemVideos>(nullptr, servicos.Factory),
         std::make_unique<TfrmMensagemLoteFolha>(&passo2),
     };
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR)));

@@ -13,20 +13,14 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "AmbienteDoAssistente.h"
+#include "AssistenteDeTeste.h"
 #include "App/IFolhaDeTesteService.h"
-#include "App/TAvaliacaoService.h"
-#include "App/TCandidatoService.h"
-#include "App/TFolhaDeTesteService.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TConjuntoDePalos.h"
 #include "Domain/Model/TFolhasDeTeste.h"
 #include "Domain/Model/THifen.h"
 #include "Domain/Model/TPalo.h"
-#include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
-#include "FakeLogger.h"
 #include "SheetMarking.h"
-#include "SheetServiceSetup.h"
 #include "UI/RetasDaFolha.h"
 #include "UI/SheetView.h"
 #include "UI/TfrmAdicionarTeste.h"
@@ -52,18 +46,8 @@ QString ImagemGerada(const SheetGenerator::Options &opcoes) {
 
 Passo3Fixture::Passo3Fixture()
     : FCandidato(NewCandidato(QStringLiteral("Ana"))), FAvaliacao(*FCandidato->Avaliacao()) {
-    const std::shared_ptr<FakeLogger> &logger = FBanco.Logger;
-    logger->SetDebugActive(false);
-    logger->SetTraceActive(false);
-    FServicoDeFolhas = NovoServicoDeFolhas(FBanco.Pasta, logger);
-    FFactory->Candidatos =
-        std::make_shared<TCandidatoService>(FBanco.Facade, FBanco.Configuracao, logger);
-    FFactory->Avaliacoes = std::make_shared<TAvaliacaoService>(
-        FBanco.Facade, FBanco.Configuracao, std::make_shared<TAvaliadorDeFolhaDeTeste>(logger),
-        logger);
-    FFactory->FolhasDeTeste = FServicoDeFolhas;
-    FFactory->Configuracao = FBanco.Configuracao;
-    FFactory->Logger = logger;
+    FBanco.Logger->SetDebugActive(false);
+    FBanco.Logger->SetTraceActive(false);
 }
 
 Passo3Fixture::~Passo3Fixture() {
@@ -71,8 +55,9 @@ Passo3Fixture::~Passo3Fixture() {
 }
 
 TFolhaDeTeste &Passo3Fixture::NovaFolha(const SheetGenerator::Options &opcoes, int dpi) {
-    TFolhaDeTeste &folha = FServicoDeFolhas->CreateFolhaDeTeste(*FCandidato);
-    FServicoDeFolhas->DefinirNomeDoArquivo(folha);
+    IFolhaDeTesteService &folhas = *FBanco.Factory->FolhasDeTeste;
+    TFolhaDeTeste &folha = folhas.CreateFolhaDeTeste(*FCandidato);
+    folhas.DefinirNomeDoArquivo(folha);
     folha.SetDPI(dpi);
     const QString destino = FBanco.Imagem(folha.NomeArquivo());
     EXPECT_TRUE(QFile::copy(ImagemGerada(opcoes), destino)) << destino.toStdString();
@@ -86,7 +71,7 @@ TFolhaDeTeste &Passo3Fixture::FolhaMarcada(const SheetGenerator::Options &opcoes
 }
 
 void Passo3Fixture::AbrirPasso3() {
-    FAssistente = std::make_unique<TfrmAdicionarTeste>(nullptr, FFactory, PassosCom<TfrmPasso3>(2));
+    FAssistente = std::make_unique<TfrmAdicionarTeste>(nullptr, FBanco.Factory, PassosCom<TfrmPasso3>(2));
     FAssistente->SetCandidato(FCandidato.get());
     FAssistente->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FAssistente.get()));

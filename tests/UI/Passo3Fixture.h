@@ -10,11 +10,9 @@
 
 #include "CaughtExceptions.h"
 #include "Domain/Model/TCandidato.h"
-#include "FakeServiceFactory.h"
-#include "ServiceDatabase.h"
+#include "RealServices.h"
 #include "SheetGenerator.h"
 
-class IFolhaDeTesteService;
 class QToolButton;
 class QWidget;
 class SheetView;
@@ -69,9 +67,7 @@ protected:
     // How many lines of the sheet name a drawn object.
     static int HandlesValidos(TFolhaDeTeste &folha);
 
-    ServiceDatabase FBanco;
-    std::shared_ptr<FakeServiceFactory> FFactory = std::make_shared<FakeServiceFactory>();
-    std::shared_ptr<IFolhaDeTesteService> FServicoDeFolhas;
+    RealServices FBanco;
     std::unique_ptr<TCandidato> FCandidato;
     TAvaliacao &FAvaliacao;
     CaughtExceptions FErros;

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AmbienteDoAssistente.h"
+#include "AssistenteDeTeste.h"
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
@@ -21,6 +21,7 @@
 #include "FakeAvaliacaoService.h"
 #include "FakeCandidatoService.h"
 #include "FakeServiceFactory.h"
+#include "RealServices.h"
 #include "TCaixasRespondidas.h"
 #include "UI/TFormWizard.h"
 #include "TPassoVazio.h"
@@ -446,7 +447,7 @@ TEST(TfrmAdicionarTeste, TheStepsCarryTheirCaptionsAndButtons) {
         {"Análise Quantitativa", "VOLTAR"},   {"Análise Qualitativa", "VOLTAR"},
         {"Resultado da Avaliação", "VOLTAR"},
     };
-    const AmbienteDoAssistente ambiente;
+    const RealServices ambiente;
     const std::unique_ptr<TCandidato> candidato = ambiente.NovoCandidato();
     candidato->SetNome(QStringLiteral("Maria da Silva"));
     candidato->SetIdade(34);
@@ -464,7 +465,7 @@ TEST(TfrmAdicionarTeste, TheStepsCarryTheirCaptionsAndButtons) {
     for (int grupo = 0; grupo < 14; ++grupo)
         avaliacao.Qualitativos().DefinirValorGrupo(grupo, 1);
     // Stored already: a new candidate's age shows as 0.
-    ambiente.Candidatos->Save(*candidato);
+    ambiente.Factory->Candidatos->Save(*candidato);
 
     // Steps 2 and 3 need sheets before they let the user on, and step 5
     // measures them when it is entered; this walk has none: empty pages with

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include "AmbienteDoAssistente.h"
+#include "App/ICandidatoService.h"
+#include "AssistenteDeTeste.h"
+#include "RealServices.h"
 #include "TCaixasRespondidas.h"
 #include "CaughtExceptions.h"
 #include "Domain/Model/TAvaliacao.h"
@@ -46,7 +48,7 @@ public:
     // first by `preparar`; geral: further configuration lines.
     void Abrir(const std::function<void(TCandidato &)> &preparar = {},
                const QByteArray &geral = {}) {
-        FAmbiente = std::make_unique<AmbienteDoAssistente>(geral);
+        FAmbiente = std::make_unique<RealServices>(RealServices::Opcoes{.Geral = geral});
         FCandidato = FAmbiente->NovoCandidato();
         if (preparar)
             preparar(*FCandidato);
@@ -111,7 +113,7 @@ public:
     }
 
     CaughtExceptions FErros;
-    std::unique_ptr<AmbienteDoAssistente> FAmbiente;
+    std::unique_ptr<RealServices> FAmbiente;
     std::unique_ptr<TCandidato> FCandidato;
     std::unique_ptr<TfrmAdicionarTeste> FAssistente;
 };
@@ -266,7 +268,7 @@ TEST_F(Passo1Test, ShowingReadsTheCandidateAndItsEvaluation) {
         a.SetNomeAvaliador(QStringLiteral("Carla"));
         a.SetPsicologoResponsavel(QStringLiteral("Dr. Paulo"));
         a.SetCRP(QStringLiteral("02/9876"));
-        FAmbiente->Candidatos->Save(c);
+        FAmbiente->Factory->Candidatos->Save(c);
     });
     EXPECT_EQ(QStringLiteral("José Pereira"), Campo<QLineEdit>("edNomeAvaliado").text());
     EXPECT_EQ(QStringLiteral("52"), Campo<QLineEdit>("edIdade").text());

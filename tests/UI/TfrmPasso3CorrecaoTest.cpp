@@ -312,7 +312,7 @@ TEST_F(Passo3Correcao, AStrokeResizedByMouseIsStoredTopEndFirst) {
 // its own; when that save fails the evaluation stays open and the step stays.
 TEST_F(Passo3Correcao, ALockThatCannotBeSavedLeavesTheEvaluationOpen) {
     auto candidatos = std::make_shared<FakeCandidatoService>();
-    FFactory->Candidatos = candidatos;
+    FBanco.Factory->Candidatos = candidatos;
     Abrir();
     candidatos->AoSalvar = [](TCandidato &candidato) {
         if (candidato.Avaliacao()->Bloqueada())

@@ -23,7 +23,8 @@
 
 #include <gtest/gtest.h>
 
-#include "AmbienteDoAssistente.h"
+#include "AssistenteDeTeste.h"
+#include "RealServices.h"
 #include "TCaixasRespondidas.h"
 #include "CaughtExceptions.h"
 #include "Domain/Model/QualitativoTabelas.h"
@@ -75,12 +76,7 @@ public:
         FAssistente = std::make_unique<TfrmAdicionarTeste>(nullptr, FAmbiente.Factory,
                                                            PassosCom<TfrmPasso4>(kPagina));
         FAssistente->SetCandidato(FCandidato.get());
-        FAssistente->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FAssistente.get()));
-        for (int i = 0; i < kPagina; ++i)
-            Botao("btProximo").click();
-        ASSERT_EQ(kPagina, PaginaDoAssistente(*FAssistente))
-            << FErros.Messages().join(QLatin1Char('\n')).toStdString();
+        MostrarNaPagina(*FAssistente, kPagina, FErros.Messages());
     }
 
     QPushButton &Botao(const char *nome) const { return BotaoDoAssistente(*FAssistente, nome); }
@@ -148,7 +144,7 @@ public:
     }
 
     CaughtExceptions FErros;
-    AmbienteDoAssistente FAmbiente;
+    RealServices FAmbiente;
     // Its data fill every column the database requires.
     std::unique_ptr<TCandidato> FCandidato = NewCandidato(QStringLiteral("Maria da Silva"));
     std::unique_ptr<TfrmAdicionarTeste> FAssistente;

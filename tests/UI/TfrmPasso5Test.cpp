@@ -28,9 +28,8 @@
 
 #include <gtest/gtest.h>
 
-#include "AmbienteDoAssistente.h"
-#include "App/TAvaliacaoService.h"
 #include "App/TLaudoService.h"
+#include "AssistenteDeTeste.h"
 #include "AvaliacaoDeExemplo.h"
 #include "CaughtExceptions.h"
 #include "Domain/Model/QualitativoTabelas.h"
@@ -39,7 +38,6 @@
 #include "Domain/Model/TClassificacaoQuantitativa.h"
 #include "Domain/Model/TLaudoQuantitativo.h"
 #include "Domain/Model/TQualitativoLista.h"
-#include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
 #include "FakeMessageBox.h"
 #include "ModalScript.h"
 #include "Infra/Repository/ClassificacaoConnection.h"
@@ -48,6 +46,7 @@
 #include "Infra/Repository/TDAOFacade.h"
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "Infra/TStacktraceExceptionHandler.h"
+#include "RealServices.h"
 #include "TCaixasRespondidas.h"
 #include "UI/FormCommon.h"
 #include "UI/TPainelDeComando.h"
@@ -107,12 +106,9 @@ private:
 
 class Passo5Test : public testing::Test {
 public:
-    explicit Passo5Test(const QByteArray &geral = {}) : FAmbiente(geral) {
+    explicit Passo5Test(const QByteArray &geral = {}) : FAmbiente({.Geral = geral}) {
         FAmbiente.Logger->SetDebugActive(false);
         FAmbiente.Logger->SetTraceActive(false);
-        FAmbiente.Factory->Avaliacoes = std::make_shared<TAvaliacaoService>(
-            FAmbiente.Facade, FAmbiente.Configuracao,
-            std::make_shared<TAvaliadorDeFolhaDeTeste>(FAmbiente.Logger), FAmbiente.Logger);
         FAmbiente.Factory->Laudos = FLaudos;
     }
 
@@ -128,12 +124,7 @@ public:
         FAssistente = std::make_unique<TfrmAdicionarTeste>(nullptr, FAmbiente.Factory,
                                                            PassosCom<TfrmPasso5>(kPagina));
         FAssistente->SetCandidato(FCandidato.get());
-        FAssistente->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FAssistente.get()));
-        for (int i = 0; i < kPagina; ++i)
-            Botao("btProximo").click();
-        ASSERT_EQ(kPagina, PaginaDoAssistente(*FAssistente))
-            << FErros.Messages().join(QLatin1Char('\n')).toStdString();
+        MostrarNaPagina(*FAssistente, kPagina, FErros.Messages());
     }
 
     QPushButton &Botao(const char *nome) const { return BotaoDoAssistente(*FAssistente, nome); }
@@ -182,7 +173,7 @@ public:
     int Classificacoes() const { return static_cast<int>(FLaudos->Chamadas.size()); }
 
     CaughtExceptions FErros;
-    AmbienteDoAssistente FAmbiente;
+    RealServices FAmbiente;
     std::shared_ptr<TLaudosRegistrados> FLaudos =
         std::make_shared<TLaudosRegistrados>(FAmbiente.Logger);
     std::unique_ptr<TCandidato> FCandidato =

@@ -17,7 +17,7 @@
 #include "Infra/TipoMensagem.h"
 #include "AmbientePrincipal.h"
 #include "RoteiroPrincipal.h"
-#include "ServiceDatabase.h"
+#include "ArvoreDoCandidato.h"
 #include "SqlWrites.h"
 #include "TempDatabase.h"
 #include "UI/TfrmPrincipal.h"

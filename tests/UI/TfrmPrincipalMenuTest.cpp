@@ -25,7 +25,7 @@
 #include "Infra/TipoMensagem.h"
 #include "AmbientePrincipal.h"
 #include "RoteiroPrincipal.h"
-#include "ServiceDatabase.h"
+#include "ArvoreDoCandidato.h"
 #include "TempDatabase.h"
 #include "UI/TToggleSwitch.h"
 #include "UI/TfrmAdicionarTeste.h"

@@ -23,7 +23,7 @@
 #include "AvaliacaoDeExemplo.h"
 #include "PopplerTools.h"
 #include "RoteiroPrincipal.h"
-#include "ServiceDatabase.h"
+#include "ArvoreDoCandidato.h"
 #include "TempDatabase.h"
 #include "Infra/TipoMensagem.h"
 #include "UI/TToggleSwitch.h"

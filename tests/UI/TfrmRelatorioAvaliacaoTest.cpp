@@ -28,7 +28,7 @@
 #include "FakeServiceFactory.h"
 #include "FilePermissionsEnforced.h"
 #include "PopplerTools.h"
-#include "ServicosReaisDoRelatorio.h"
+#include "RealServices.h"
 #include "TestFiles.h"
 #include "UI/FormatarUmDecimal.h"
 #include "UI/GerarRelatorioPDF.h"
@@ -78,8 +78,9 @@ struct Servicos {
     std::shared_ptr<FakeLogger> Logger = std::make_shared<FakeLogger>();
 };
 
-std::unique_ptr<ServicosReaisDoRelatorio> ServicosReais() {
-    return std::make_unique<ServicosReaisDoRelatorio>(QStringLiteral(WUMO_NORM_DATABASE));
+std::unique_ptr<RealServices> ServicosReais() {
+    return std::make_unique<RealServices>(
+        RealServices::Opcoes{.Normas = QStringLiteral(WUMO_NORM_DATABASE)});
 }
 
 // Writes the candidate's report under `arquivo` as the user would, choosing
@@ -223,7 +224,7 @@ protected:
 
     static inline std::unique_ptr<QTemporaryDir> FDir;
     static inline QString FPdf;
-    static inline std::unique_ptr<ServicosReaisDoRelatorio> FServicos;
+    static inline std::unique_ptr<RealServices> FServicos;
     static inline std::unique_ptr<TCandidato> FCandidato;
     static inline QStringList FPages;
 };

@@ -16,7 +16,7 @@
 
 #include "App/Versao.h"
 #include "HttpsTestServer.h"
-#include "TestServiceFactory.h"
+#include "RealServices.h"
 #include "UI/FormCommon.h"
 #include "UrlsAbertas.h"
 
@@ -27,9 +27,9 @@ const QString kInstalador = QStringLiteral("/update/WUMO/WumoSetup.bin");
 constexpr int kSobra = rmNao;
 constexpr int kFim = -1;
 
+// The configuration's section naming the update server.
 QByteArray Ini(const QString &servidor) {
-    return "[Geral]\nDirAvaliacao=Avaliacoes\n[Avancado]\nServidorAtualizacao=" +
-           servidor.toUtf8() + "\n";
+    return "[Avancado]\nServidorAtualizacao=" + servidor.toUtf8() + "\n";
 }
 
 QByteArray Pagina(const QByteArray &versao, const QByteArray &autor,
@@ -100,14 +100,13 @@ protected:
     }
 
     // Runs the check against the server named, with the test's main window
-    // and environment; the factory returned keeps the log.
-    std::unique_ptr<TestServiceFactory> Verificar(const QString &servidor) {
-        auto factory = std::make_unique<TestServiceFactory>(Ini(servidor));
-        std::shared_ptr<IServiceFactory> compartilhada(factory.get(), [](IServiceFactory *) {});
-        VerificarAtualizacao(&Principal, compartilhada, Ambiente);
-        return factory;
+    // and environment; the services returned keep the log.
+    std::unique_ptr<RealServices> Verificar(const QString &servidor) {
+        auto servicos = std::make_unique<RealServices>(RealServices::Opcoes{.Geral = Ini(servidor)});
+        VerificarAtualizacao(&Principal, servicos->Factory, Ambiente);
+        return servicos;
     }
-    std::unique_ptr<TestServiceFactory> Verificar() { return Verificar(Servidor.Servidor()); }
+    std::unique_ptr<RealServices> Verificar() { return Verificar(Servidor.Servidor()); }
 
     QStringList Baixados() const {
         return QDir(Downloads.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
@@ -148,7 +147,7 @@ TEST_F(VerificarAtualizacaoTest, ADemandedUpdateSavesTheInstallerUnrunAndEndsThe
     const UrlsAbertas pastas(QStringLiteral("file"));
     Caixas caixas{rmOK, rmOK};
 
-    const auto factory = Verificar();
+    const auto servicos = Verificar();
 
     EXPECT_EQ(2, caixas.Mostradas());
     EXPECT_EQ(QStringList{QStringLiteral("WumoSetup_99.1.bin")}, Baixados());
@@ -164,7 +163,7 @@ TEST_F(VerificarAtualizacaoTest, ADemandedUpdateSavesTheInstallerUnrunAndEndsThe
     ASSERT_FALSE(formulario.isNull());
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR)));
     EXPECT_TRUE(formulario.save(QStringLiteral(WUMO_SCREENSHOT_DIR "/update-form.png")));
-    const QStringList info = factory->Logger().TextsAt(FakeLogger::lvInfo);
+    const QStringList info = servicos->Logger->TextsAt(FakeLogger::lvInfo);
     EXPECT_TRUE(info.contains(QStringLiteral("Versão mínima requerida 99.0.")))
         << info.join('\n').toStdString();
     EXPECT_TRUE(
@@ -175,7 +174,7 @@ TEST_F(VerificarAtualizacaoTest, ADemandedUpdateSavesTheInstallerUnrunAndEndsThe
         << info.join('\n').toStdString();
     EXPECT_EQ(QStringList{QStringLiteral("O arquivo %1 já existe, sobrescrevendo o arquivo.")
                               .arg(antigo.fileName())},
-              factory->Logger().TextsAt(FakeLogger::lvWarn));
+              servicos->Logger->TextsAt(FakeLogger::lvWarn));
 }
 
 TEST_F(VerificarAtualizacaoTest, AnOfferedUpdateIsFetchedOnlyOnYesAndTheProgramGoesOn) {
@@ -195,14 +194,14 @@ TEST_F(VerificarAtualizacaoTest, AnOfferedUpdateIsFetchedOnlyOnYesAndTheProgramG
         Servidor.Responder(kInstalador, {200, "instalador"});
         const UrlsAbertas pastas(QStringLiteral("file"));
         Caixas caixas{c.resposta, rmOK};
-        const auto factory = Verificar();
+        const auto servicos = Verificar();
         EXPECT_EQ(c.caixas, caixas.Mostradas()) << c.autor;
         EXPECT_EQ(c.salvo ? 1 : 0, pastas.Urls().size()) << c.autor;
         EXPECT_EQ(c.salvo, Baixados() == QStringList{QStringLiteral("WumoSetup_99.1.bin")})
             << c.autor;
         EXPECT_EQ(std::nullopt, Encerrado) << c.autor;
         EXPECT_TRUE(Principal.isEnabled()) << c.autor;
-        EXPECT_EQ(QStringList(), factory->Logger().TextsAt(FakeLogger::lvWarn)) << c.autor;
+        EXPECT_EQ(QStringList(), servicos->Logger->TextsAt(FakeLogger::lvWarn)) << c.autor;
     }
 }
 
@@ -210,10 +209,9 @@ TEST_F(VerificarAtualizacaoTest, NoNewerVersionOrNoServerMeansNothingHappens) {
     Servidor.Responder(kPagina, {200, Pagina(GetVersao().toUtf8(), "(>0.1)")});
     {
         Caixas caixas{};
-        const auto factory = Verificar();
+        const auto servicos = Verificar();
         EXPECT_EQ(0, caixas.Mostradas());
-        EXPECT_TRUE(factory->Logger()
-                        .TextsAt(FakeLogger::lvInfo)
+        EXPECT_TRUE(servicos->Logger->TextsAt(FakeLogger::lvInfo)
                         .contains(QStringLiteral("Nenhuma nova atualização encontrada.")));
     }
     EXPECT_EQ(QStringList{kPagina}, Servidor.Pedidos());
@@ -255,9 +253,9 @@ TEST_F(VerificarAtualizacaoTest, AnUnusablePageIsLoggedAndIgnored) {
     for (const auto &c : casos) {
         Servidor.Responder(kPagina, c.resposta);
         Caixas caixas{};
-        const auto factory = Verificar();
+        const auto servicos = Verificar();
         EXPECT_EQ(0, caixas.Mostradas()) << c.nome;
-        const QStringList avisos = factory->Logger().TextsAt(FakeLogger::lvWarn);
+        const QStringList avisos = servicos->Logger->TextsAt(FakeLogger::lvWarn);
         ASSERT_EQ(1, avisos.size()) << c.nome;
         EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("Verificação de atualização ignorada: ")))
             << c.nome;
@@ -275,9 +273,9 @@ TEST_F(VerificarAtualizacaoTest, AServerWithAnUntrustedCertificateIsNotRead) {
     HttpsTestServer estranho(TestCertificates::Make());
     estranho.Responder(kPagina, {200, Pagina("99.1", "(>99.0)")});
     Caixas caixas{};
-    const auto factory = Verificar(estranho.Servidor());
+    const auto servicos = Verificar(estranho.Servidor());
     EXPECT_EQ(0, caixas.Mostradas());
-    const QStringList avisos = factory->Logger().TextsAt(FakeLogger::lvWarn);
+    const QStringList avisos = servicos->Logger->TextsAt(FakeLogger::lvWarn);
     ASSERT_EQ(1, avisos.size());
     EXPECT_TRUE(avisos[0].contains(QStringLiteral("Falha ao ler"))) << avisos[0].toStdString();
     EXPECT_EQ(QStringList(), estranho.Pedidos());
@@ -290,11 +288,11 @@ TEST_F(VerificarAtualizacaoTest, AServerWithAnUntrustedCertificateIsNotRead) {
 TEST_F(VerificarAtualizacaoTest, AFailedDownloadIsLoggedAndTheProgramGoesOn) {
     Servidor.Responder(kPagina, {200, Pagina("99.1", "(>99.0)", "/update/WUMO/falta.bin")});
     Caixas caixas{rmOK};
-    const auto factory = Verificar();
+    const auto servicos = Verificar();
     EXPECT_EQ(1, caixas.Mostradas());
     EXPECT_EQ(QStringList{QStringLiteral(
                   "Não foi possível baixar os arquivos da web durante a atualização de versão.")},
-              factory->Logger().TextsAt(FakeLogger::lvError));
+              servicos->Logger->TextsAt(FakeLogger::lvError));
     EXPECT_EQ((QStringList{kPagina, QStringLiteral("/update/WUMO/falta.bin")}), Servidor.Pedidos());
     EXPECT_EQ(QStringList(), Baixados());
     EXPECT_EQ(std::nullopt, Encerrado);

@@ -34,3 +34,8 @@ QStringList TempProgramFolder::Entries() const {
     return QDir(FPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                                  QDir::Name);
 }
+
+void PrepararPastaDoPrograma(const TempProgramFolder &folder, const QByteArray &linhas) {
+    folder.MakeFolder(QStringLiteral("Avaliacoes"));
+    folder.WriteFile(QStringLiteral("Wumo.ini"), "[Geral]\nDirAvaliacao=Avaliacoes\n" + linhas);
+}

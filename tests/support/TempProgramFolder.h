@@ -23,3 +23,8 @@ private:
     QTemporaryDir FDir;
     QString FPath;
 };
+
+// Makes the folder a program folder: an empty evaluations folder
+// "Avaliacoes" and the configuration file that names it in its section
+// "Geral", followed by the further lines `linhas`.
+void PrepararPastaDoPrograma(const TempProgramFolder &folder, const QByteArray &linhas = {});

@@ -8,11 +8,6 @@
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "TempProgramFolder.h"
 
-void PrepararPastaDoPrograma(const TempProgramFolder &folder) {
-    folder.MakeFolder(QStringLiteral("Avaliacoes"));
-    folder.WriteFile(QStringLiteral("Wumo.ini"), "[Geral]\nDirAvaliacao=Avaliacoes\n");
-}
-
 std::unique_ptr<TFolhaDeTesteService> NovoServicoDeFolhas(const TempProgramFolder &folder,
                                                          std::shared_ptr<ILoggerService> logger) {
     auto detector = std::make_shared<TDetectorDePalos>(

@@ -11,6 +11,7 @@
 class AppContainer;
 class ICandidatoService;
 class IGrupoService;
+class IgnoringHost;
 class IServiceFactory;
 class TCandidato;
 class TConfiguracao;
@@ -51,10 +52,8 @@ public:
     std::unique_ptr<TfrmPrincipal> AbrirJanela() const;
 
 private:
-    class THost;
-
     InstalledProgramFolder FPasta;
     std::shared_ptr<FakeLogger> FLogger;
-    std::unique_ptr<THost> FHost;
+    std::unique_ptr<IgnoringHost> FHost;
     std::unique_ptr<AppContainer> FContainer;
 };

@@ -1,9 +1,6 @@
-#include "ServiceDatabase.h"
+#include "ArvoreDoCandidato.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 
 #include "Domain/Model/QualitativoTabelas.h"
 #include "Domain/Model/TAvaliacao.h"
@@ -13,41 +10,7 @@
 #include "Domain/Model/THifen.h"
 #include "Domain/Model/TPalo.h"
 #include "Domain/Model/TQualitativoLista.h"
-#include "Infra/Repository/TDAOConnectionWithMigration.h"
-#include "Infra/Repository/TDAOFacade.h"
-#include "Infra/TConfiguracaoINIFileService.h"
-#include "SheetServiceSetup.h"
-#include "TestFiles.h"
-
-ServiceDatabase::ServiceDatabase() : Connection(Db.Connection()) {
-    PrepararPastaDoPrograma(Pasta);
-    Configuracao = std::make_shared<TConfiguracaoINIFileService>(Pasta.Path());
-    Connection->Connect();
-    Facade = std::make_shared<TDAOFacade>(Connection);
-}
-
-ServiceDatabase::~ServiceDatabase() = default;
-
-QString ServiceDatabase::Imagem(const QString &nome) const {
-    return Pasta.FilePath(QStringLiteral("Avaliacoes/") + nome);
-}
-
-QStringList ServiceDatabase::Imagens() const {
-    QStringList imagens;
-    const QDir pasta(Pasta.FilePath(QStringLiteral("Avaliacoes")));
-    for (const QString &nome :
-         pasta.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
-        const QString caminho = pasta.filePath(nome);
-        imagens.append(nome + QLatin1Char(' ') +
-                       (QFileInfo(caminho).isFile() ? QString::fromLatin1(FileSha256(caminho))
-                                                    : QStringLiteral("<pasta>")));
-    }
-    return imagens;
-}
-
-QString ServiceDatabase::Dump() const {
-    return Db.Sqlite3(QStringLiteral(".dump\n"));
-}
+#include "TempDatabase.h"
 
 std::unique_ptr<TCandidato> CandidatoCompleto(const QString &nome, int numeroFolha) {
     const QDateTime ontem = QDateTime::currentDateTime().addDays(-1);

@@ -10,12 +10,8 @@ class TempProgramFolder;
 
 // What the sheet-service tests stand on.
 
-// Makes the folder a program folder: an empty evaluations folder
-// "Avaliacoes" and the configuration file that names it.
-void PrepararPastaDoPrograma(const TempProgramFolder &folder);
-
-// A sheet service over the configuration of a prepared program folder and the
-// real stroke detector, logging into logger.
+// A sheet service over the configuration of a program folder prepared by
+// PrepararPastaDoPrograma and the real stroke detector, logging into logger.
 std::unique_ptr<TFolhaDeTesteService> NovoServicoDeFolhas(const TempProgramFolder &folder,
                                                          std::shared_ptr<ILoggerService> logger);
 

@@ -9,8 +9,8 @@
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "Domain/Model/TGrupo.h"
+#include "IgnoringHost.h"
 #include "Infra/AppContainer.h"
-#include "Infra/IExceptionHandlerHost.h"
 #include "Infra/Repository/SqliteConnection.h"
 #include "Infra/Repository/TDAOConnection.h"
 #include "TempDatabase.h"
@@ -18,16 +18,8 @@
 #include "UI/TQtPrinterList.h"
 #include "UI/TfrmPrincipal.h"
 
-// The exception handler the container makes reports here, not to the test
-// run's application object.
-class AmbientePrincipal::THost final : public IExceptionHandlerHost {
-public:
-    void SetExceptionHandler(THandler) override {}
-    void Terminate(int) override {}
-};
-
 AmbientePrincipal::AmbientePrincipal(const std::map<QString, QString> &configuracao)
-    : FLogger(std::make_shared<FakeLogger>()), FHost(std::make_unique<THost>()) {
+    : FLogger(std::make_shared<FakeLogger>()), FHost(std::make_unique<IgnoringHost>()) {
     for (const auto &[chave, valor] : configuracao)
         FPasta.SetConfiguration(chave, valor);
     FContainer = std::make_unique<AppContainer>(

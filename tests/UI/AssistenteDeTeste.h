@@ -1,0 +1,37 @@
+#pragma once
+
+// The correction wizard in form tests: its steps, buttons and pages.
+
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+
+#include "UI/PassosDoAssistente.h"
+
+class TfrmAdicionarTeste;
+
+// The wizard's steps with TPasso on page `pagina` and, on the other pages,
+// steps that show nothing and always let the user go on.
+template <typename TPasso> TCriadoresDePassos PassosCom(int pagina);
+
+// A step that shows nothing and always lets the user go on.
+TCriadorDePasso PassoLivre(int numero);
+
+template <typename TPasso> TCriadoresDePassos PassosCom(int pagina) {
+    TCriadoresDePassos passos;
+    for (int i = 0; i < static_cast<int>(passos.size()); ++i)
+        passos[static_cast<std::size_t>(i)] =
+            i == pagina ? CriadorDePasso<TPasso>() : PassoLivre(i + 1);
+    return passos;
+}
+
+// The wizard's button by object name.
+QPushButton &BotaoDoAssistente(const TfrmAdicionarTeste &assistente, const char *nome);
+// The index of the wizard's visible page.
+int PaginaDoAssistente(const TfrmAdicionarTeste &assistente);
+// Shows the wizard and clicks its button "btProximo" until page `pagina` is
+// on screen; if it is not, the failure shows `erros`, the messages of the
+// exceptions the program's handler caught.
+void MostrarNaPagina(TfrmAdicionarTeste &assistente, int pagina, const QStringList &erros);
+// Saves a PNG of the widget as shown under the screenshots folder.
+void SalvarTela(QWidget &widget, const QString &nome);
