@@ -62,13 +62,13 @@ void LoadCandidato(TCandidato &candidato, TQueryResult &fields) {
 }
 
 void LoadAvaliacao(TAvaliacao &avaliacao, TQueryResult &fields) {
-    avaliacao.SetDataAplicacaoDoTeste(fields.Field(QStringLiteral("DataAplicacaoDoTeste")).AsDateTime());
+    avaliacao.SetDataAplicacaoDoTeste(fields.DateTimeField(QStringLiteral("DataAplicacaoDoTeste")));
     avaliacao.SetTipoAplicacao(StrToTipoAplicacao(Text(fields, QStringLiteral("TipoAplicacao"))));
     avaliacao.SetCompreendeuAsIntrucoesDoTeste(
         fields.Field(QStringLiteral("CompreendeuAsIntrucoesDoTeste")).AsBoolean());
     avaliacao.SetComportamentoDuranteTeste(Text(fields, QStringLiteral("ComportamentoDuranteTeste")));
     avaliacao.SetNomeAvaliador(Text(fields, QStringLiteral("NomeAvaliador")));
-    avaliacao.SetDataInclusao(fields.Field(QStringLiteral("DataInclusao")).AsDateTime());
+    avaliacao.SetDataInclusao(fields.DateTimeField(QStringLiteral("DataInclusao")));
     avaliacao.SetStatus(StrToStatusAvaliacao(Text(fields, QStringLiteral("Status"))));
     avaliacao.SetNumeroLote(Integer(fields, QStringLiteral("NumeroLote")));
     avaliacao.SetNumeroFolha(Integer(fields, QStringLiteral("NumeroFolha")));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,9 @@ private:
     // Matches the parameters of the text with the values given.
     void MapParams(sqlite3_stmt *stmt);
     [[noreturn]] void RaiseStepError(sqlite3_stmt *stmt);
+    // Reads a text column of the current step into value, sharing the string
+    // of the row above when the text is the same.
+    void ReadText(sqlite3_stmt *stmt, std::size_t column, SqliteValue &value, const SqliteValue *above);
 
     SqliteConnection &FConnection;
     QString FSql;
@@ -73,6 +77,8 @@ private:
     QStringList FColumns;
     // The values of every row, one row after the other.
     std::vector<SqliteValue> FValues;
+    // Per column, the bytes of the last text decoded while reading the rows.
+    std::vector<std::string> FLastTexts;
     std::size_t FRowCount = 0;
     std::size_t FRow = 0;
     bool FIsOpen = false;
