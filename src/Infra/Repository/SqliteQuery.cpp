@@ -25,18 +25,18 @@ int BindValue(sqlite3_stmt *stmt, int index, const SqliteValue &value) {
                       value.Value());
 }
 
-// Reads a column that is not text. Returns false for a text (or blob), which
+// Reads a cell that is not text. Returns false for a text (or blob), which
 // the caller reads.
-bool ReadNonText(sqlite3_stmt *stmt, int column, SqliteValue &value) {
-    switch (sqlite3_column_type(stmt, column)) {
+bool ReadNonText(sqlite3_value *cell, SqliteValue &value) {
+    switch (sqlite3_value_type(cell)) {
     case SQLITE_NULL:
         value.Clear();
         return true;
     case SQLITE_INTEGER:
-        value.SetInteger(sqlite3_column_int64(stmt, column));
+        value.SetInteger(sqlite3_value_int64(cell));
         return true;
     case SQLITE_FLOAT:
-        value.SetDouble(sqlite3_column_double(stmt, column));
+        value.SetDouble(sqlite3_value_double(cell));
         return true;
     default:
         return false;
@@ -95,9 +95,15 @@ void SqliteQuery::Open() {
         FValues.resize(FValues.size() + columns);
         SqliteValue *row = &FValues[FValues.size() - columns];
         const SqliteValue *above = FRowCount > 0 ? row - columns : nullptr;
-        for (std::size_t c = 0; c < columns; ++c)
-            if (!ReadNonText(stmt, static_cast<int>(c), row[c]))
-                ReadText(stmt, c, row[c], above != nullptr ? &above[c] : nullptr);
+        for (std::size_t c = 0; c < columns; ++c) {
+            // One call per cell reaches the row's value; the value's own
+            // readers then cost far less than a column call each. The
+            // connection is used by one thread at a time, so the cell needs
+            // no protection.
+            sqlite3_value *cell = sqlite3_column_value(stmt, static_cast<int>(c));
+            if (!ReadNonText(cell, row[c]))
+                ReadText(cell, c, row[c], above != nullptr ? &above[c] : nullptr);
+        }
         ++FRowCount;
     }
     if (rc != SQLITE_DONE) {
@@ -109,9 +115,9 @@ void SqliteQuery::Open() {
     FIsOpen = true;
 }
 
-void SqliteQuery::ReadText(sqlite3_stmt *stmt, std::size_t column, SqliteValue &value, const SqliteValue *above) {
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, static_cast<int>(column)));
-    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, static_cast<int>(column)));
+void SqliteQuery::ReadText(sqlite3_value *cell, std::size_t column, SqliteValue &value, const SqliteValue *above) {
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(cell));
+    const auto size = static_cast<std::size_t>(sqlite3_value_bytes(cell));
     // A column often repeats the text of the row above (a town, an examiner,
     // a code): that row's string is shared instead of decoding and allocating
     // the same text again. The bytes of the column's last decoded text tell

@@ -10,6 +10,7 @@
 #include "Infra/Repository/SqliteValue.h"
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 class SqliteConnection;
 
 // One SQL statement on a connection, with named parameters (":Name", looked
@@ -62,9 +63,9 @@ private:
     // Matches the parameters of the text with the values given.
     void MapParams(sqlite3_stmt *stmt);
     [[noreturn]] void RaiseStepError(sqlite3_stmt *stmt);
-    // Reads a text column of the current step into value, sharing the string
-    // of the row above when the text is the same.
-    void ReadText(sqlite3_stmt *stmt, std::size_t column, SqliteValue &value, const SqliteValue *above);
+    // Reads the text cell of a column of the current step into value,
+    // sharing the string of the row above when the text is the same.
+    void ReadText(sqlite3_value *cell, std::size_t column, SqliteValue &value, const SqliteValue *above);
 
     SqliteConnection &FConnection;
     QString FSql;

@@ -1,7 +1,19 @@
 #include "Infra/Repository/TQueryResult.h"
 
+#include <QHashFunctions>
+
 #include "Infra/Repository/SqliteQuery.h"
 #include "Infra/Repository/SqliteValue.h"
+
+namespace {
+
+// Equal texts; the same string (a name given by the same literal, a text the
+// query shares between rows) is known equal without comparing characters.
+bool SameText(const QString &a, const QString &b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+} // namespace
 
 TQueryResult::TQueryResult(SqliteQuery &query) : FQuery(query) { FQuery.Open(); }
 
@@ -21,7 +33,7 @@ int TQueryResult::IndexOf(const QString &name) const { return FQuery.FieldIndex(
 const SqliteValue &TQueryResult::FieldAt(int index) const { return FQuery.Field(index); }
 
 const SqliteValue &TQueryResult::Field(const QString &name) {
-    if (FNextLookup == FLookups.size() || FLookups[FNextLookup].first != name) {
+    if (FNextLookup == FLookups.size() || !SameText(FLookups[FNextLookup].first, name)) {
         const int index = FQuery.FieldIndex(name);
         if (index < 0)
             return FQuery.FieldByName(name); // raises the missing-column error
@@ -38,26 +50,20 @@ QDateTime TQueryResult::DateTimeField(const QString &name) {
     const auto *text = std::get_if<QString>(&value.Value());
     if (text == nullptr)
         return value.AsDateTime();
-    // The row above's text of the same column is checked first: rows often
-    // repeat it, and then the query shares one string between them.
+    // Each lookup keeps the date-times it read in a table indexed by the
+    // text's hash; a text found there (the same string when the row above
+    // repeats it, see SqliteQuery::Open) is not converted again.
+    constexpr std::size_t kEntries = 1024;
     const std::size_t slot = FNextLookup - 1;
-    if (FLastDateTimes.size() <= slot)
-        FLastDateTimes.resize(slot + 1);
-    auto &[lastText, lastDateTime] = FLastDateTimes[slot];
-    if (!lastText.isNull() && text->constData() == lastText.constData() && text->size() == lastText.size())
-        return lastDateTime;
-    QDateTime dateTime;
-    if (const auto found = FDateTimes.constFind(*text); found != FDateTimes.cend()) {
-        dateTime = *found;
-    } else {
-        dateTime = value.AsDateTime();
-        // Bounded, so that a column of distinct date-times does not keep them all.
-        constexpr qsizetype kMaxDateTimes = 4096;
-        if (FDateTimes.size() >= kMaxDateTimes)
-            FDateTimes.clear();
-        FDateTimes.insert(*text, dateTime);
-    }
-    lastText = *text;
-    lastDateTime = dateTime;
+    if (FDateTimes.size() <= slot)
+        FDateTimes.resize(slot + 1);
+    std::vector<std::pair<QString, QDateTime>> &table = FDateTimes[slot];
+    if (table.empty())
+        table.resize(kEntries);
+    auto &[readText, dateTime] = table[qHash(*text) % kEntries];
+    if (!readText.isNull() && SameText(readText, *text))
+        return dateTime;
+    dateTime = value.AsDateTime();
+    readText = *text;
     return dateTime;
 }

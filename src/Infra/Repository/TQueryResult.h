@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <QDateTime>
-#include <QHash>
 #include <QString>
 
 class SqliteQuery;
@@ -31,17 +30,14 @@ public:
     const SqliteValue &FieldAt(int index) const;
     // A column the result does not have raises ESqliteError.
     const SqliteValue &Field(const QString &name);
-    // Field(name).AsDateTime(). The date-time read from a text is kept for
-    // the life of the result, so a date the rows repeat is converted through
-    // the local time zone once.
+    // Field(name).AsDateTime(). The date-times read are kept, so that a date
+    // the rows repeat is mostly converted through the local time zone once.
     QDateTime DateTimeField(const QString &name);
 
 private:
     SqliteQuery &FQuery;
     std::vector<std::pair<QString, int>> FLookups;
     std::size_t FNextLookup = 0;
-    // The date-times read from the texts of the result, and per lookup the
-    // last text read as one (its string kept, so its address stays its own).
-    QHash<QString, QDateTime> FDateTimes;
-    std::vector<std::pair<QString, QDateTime>> FLastDateTimes;
+    // Per lookup, the texts read as date-times, each with its date-time.
+    std::vector<std::vector<std::pair<QString, QDateTime>>> FDateTimes;
 };
