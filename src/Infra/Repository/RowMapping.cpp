@@ -20,7 +20,27 @@ namespace {
 
 int Integer(TQueryResult &fields, const QString &name) { return static_cast<int>(fields.Field(name).AsInteger()); }
 
-QString Text(TQueryResult &fields, const QString &name) { return fields.Field(name).AsString(); }
+// A column's text as AsString gives it, handed to a setter without copying
+// the string the result holds (a list query copies some twenty texts a row).
+class TTextoDaColuna {
+public:
+    explicit TTextoDaColuna(const SqliteValue &value) : FTexto(std::get_if<QString>(&value.Value())) {
+        if (FTexto == nullptr) {
+            FConvertido = value.AsString();
+            FTexto = &FConvertido;
+        }
+    }
+    TTextoDaColuna(const TTextoDaColuna &) = delete;
+    TTextoDaColuna &operator=(const TTextoDaColuna &) = delete;
+
+    operator const QString &() const { return *FTexto; }
+
+private:
+    const QString *FTexto;
+    QString FConvertido;
+};
+
+TTextoDaColuna Text(TQueryResult &fields, const QString &name) { return TTextoDaColuna(fields.Field(name)); }
 
 // The whole-pixel coordinates <prefix>X1, Y1, X2, Y2, read in this order.
 std::array<int, 4> Coordenadas(TQueryResult &fields, const QString &prefix) {
