@@ -51,6 +51,11 @@ public:
     int FieldIndex(const QString &name) const;
     // The value of a column in the current row.
     const SqliteValue &Field(int index) const;
+    // The values of the current row, one per column; null when the query is
+    // not on a row.
+    const SqliteValue *CurrentRow() const {
+        return FIsOpen && !Eof() ? &FValues[FRow * static_cast<std::size_t>(FColumns.size())] : nullptr;
+    }
     // As Field, looked up by name; a missing column raises ESqliteError.
     const SqliteValue &FieldByName(const QString &name) const;
 

@@ -32,7 +32,7 @@ int TQueryResult::IndexOf(const QString &name) const { return FQuery.FieldIndex(
 
 const SqliteValue &TQueryResult::FieldAt(int index) const { return FQuery.Field(index); }
 
-const SqliteValue &TQueryResult::Field(const QString &name) {
+const SqliteValue &TQueryResult::LookUp(const QString &name) {
     if (FNextLookup == FLookups.size() || !SameText(FLookups[FNextLookup].first, name)) {
         const int index = FQuery.FieldIndex(name);
         if (index < 0)
