@@ -84,7 +84,8 @@ TEST(TAvaliacoesModel, ShowsTheSheetNumberAsTheEvaluationWritesIt) {
     modelo.Carregar(candidatos);
     for (int linha = 0; linha < candidatos.Count(); ++linha) {
         const QString esperado = candidatos[linha].Avaliacao()->NumeroFolhaAsString();
-        EXPECT_EQ(esperado, modelo.data(modelo.index(linha, TAvaliacoesModel::coNumeroFolha)).toString());
+        EXPECT_EQ(esperado,
+                  modelo.data(modelo.index(linha, TAvaliacoesModel::coNumeroFolha)).toString());
         EXPECT_EQ(esperado, modelo.Linha(linha).NumeroFolha);
     }
 }

@@ -24,7 +24,8 @@ int Integer(TQueryResult &fields, const QString &name) { return static_cast<int>
 // the string the result holds (a list query copies some twenty texts a row).
 class TTextoDaColuna {
 public:
-    explicit TTextoDaColuna(const SqliteValue &value) : FTexto(std::get_if<QString>(&value.Value())) {
+    explicit TTextoDaColuna(const SqliteValue &value)
+        : FTexto(std::get_if<QString>(&value.Value())) {
         if (FTexto == nullptr) {
             FConvertido = value.AsString();
             FTexto = &FConvertido;
@@ -40,7 +41,9 @@ private:
     QString FConvertido;
 };
 
-TTextoDaColuna Text(TQueryResult &fields, const QString &name) { return TTextoDaColuna(fields.Field(name)); }
+TTextoDaColuna Text(TQueryResult &fields, const QString &name) {
+    return TTextoDaColuna(fields.Field(name));
+}
 
 // The whole-pixel coordinates <prefix>X1, Y1, X2, Y2, read in this order.
 std::array<int, 4> Coordenadas(TQueryResult &fields, const QString &prefix) {

@@ -115,7 +115,8 @@ void SqliteQuery::Open() {
     FIsOpen = true;
 }
 
-void SqliteQuery::ReadText(sqlite3_value *cell, std::size_t column, SqliteValue &value, const SqliteValue *above) {
+void SqliteQuery::ReadText(sqlite3_value *cell, std::size_t column, SqliteValue &value,
+                           const SqliteValue *above) {
     const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(cell));
     const auto size = static_cast<std::size_t>(sqlite3_value_bytes(cell));
     // A column often repeats the text of the row above (a town, an examiner,
@@ -123,8 +124,8 @@ void SqliteQuery::ReadText(sqlite3_value *cell, std::size_t column, SqliteValue 
     // the same text again. The bytes of the column's last decoded text tell
     // whether the row above holds the same one.
     std::string &last = FLastTexts[column];
-    if (above != nullptr && std::holds_alternative<QString>(above->Value()) && last.size() == size &&
-        std::memcmp(last.data(), text, size) == 0) {
+    if (above != nullptr && std::holds_alternative<QString>(above->Value()) &&
+        last.size() == size && std::memcmp(last.data(), text, size) == 0) {
         value = *above;
         return;
     }

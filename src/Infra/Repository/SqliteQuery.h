@@ -54,7 +54,8 @@ public:
     // The values of the current row, one per column; null when the query is
     // not on a row.
     const SqliteValue *CurrentRow() const {
-        return FIsOpen && !Eof() ? &FValues[FRow * static_cast<std::size_t>(FColumns.size())] : nullptr;
+        return FIsOpen && !Eof() ? &FValues[FRow * static_cast<std::size_t>(FColumns.size())]
+                                 : nullptr;
     }
     // As Field, looked up by name; a missing column raises ESqliteError.
     const SqliteValue &FieldByName(const QString &name) const;
@@ -70,7 +71,8 @@ private:
     [[noreturn]] void RaiseStepError(sqlite3_stmt *stmt);
     // Reads the text cell of a column of the current step into value,
     // sharing the string of the row above when the text is the same.
-    void ReadText(sqlite3_value *cell, std::size_t column, SqliteValue &value, const SqliteValue *above);
+    void ReadText(sqlite3_value *cell, std::size_t column, SqliteValue &value,
+                  const SqliteValue *above);
 
     SqliteConnection &FConnection;
     QString FSql;

@@ -51,16 +51,17 @@ QDateTime TQueryResult::DateTimeField(const QString &name) {
     if (text == nullptr)
         return value.AsDateTime();
     // Each lookup keeps the date-times it read in a table indexed by the
-    // text's hash; a text found there (the same string when the row above
-    // repeats it, see SqliteQuery::Open) is not converted again.
+    // text's hash (of one entry for a result of one row); a text found there
+    // (the same string when the row above repeats it, see SqliteQuery::Open)
+    // is not converted again.
     constexpr std::size_t kEntries = 1024;
     const std::size_t slot = FNextLookup - 1;
     if (FDateTimes.size() <= slot)
         FDateTimes.resize(slot + 1);
     std::vector<std::pair<QString, QDateTime>> &table = FDateTimes[slot];
     if (table.empty())
-        table.resize(kEntries);
-    auto &[readText, dateTime] = table[qHash(*text) % kEntries];
+        table.resize(Count() > 1 ? kEntries : 1);
+    auto &[readText, dateTime] = table[qHash(*text) % table.size()];
     if (!readText.isNull() && SameText(readText, *text))
         return dateTime;
     dateTime = value.AsDateTime();

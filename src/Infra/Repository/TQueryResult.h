@@ -35,7 +35,8 @@ public:
         if (FNextLookup < FLookups.size()) {
             const auto &[known, index] = FLookups[FNextLookup];
             const SqliteValue *row = FQuery.CurrentRow();
-            if (row != nullptr && known.constData() == name.constData() && known.size() == name.size()) {
+            if (row != nullptr && known.constData() == name.constData() &&
+                known.size() == name.size()) {
                 ++FNextLookup;
                 return row[index];
             }
