@@ -17,6 +17,15 @@ int IconeDaLinha(TStatusAvaliacao status, bool bloqueada) {
     return bloqueada ? 1 : 2;
 }
 
+// The sheet number as TAvaliacao::NumeroFolhaAsString writes it. A number
+// that is not negative is padded here: the general formatter that method
+// goes through costs more than the rest of a row of a long list.
+QString NumeroDaFolha(const TAvaliacao &avaliacao) {
+    if (avaliacao.NumeroFolha() < 0)
+        return avaliacao.NumeroFolhaAsString();
+    return QString::number(avaliacao.NumeroFolha()).rightJustified(7, QLatin1Char('0'));
+}
+
 } // namespace
 
 TAvaliacoesModel::TAvaliacoesModel(TIcones icones, QObject *parent)
@@ -33,7 +42,7 @@ void TAvaliacoesModel::Carregar(const TCandidatos &candidatos) {
         linha.Nome = candidato.Nome();
         linha.CPF = candidato.CPF();
         linha.DataAplicacaoDoTeste = avaliacao.DataAplicacaoDoTeste();
-        linha.NumeroFolha = avaliacao.NumeroFolhaAsString();
+        linha.NumeroFolha = NumeroDaFolha(avaliacao);
         linha.Status = avaliacao.Status();
         linha.Bloqueada = avaliacao.Bloqueada();
         linha.ImageIndex = IconeDaLinha(linha.Status, linha.Bloqueada);

@@ -19,6 +19,7 @@
 #include "App/ICandidatoService.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
+#include "Domain/Model/TCandidatos.h"
 #include "AmbientePrincipal.h"
 #include "AvaliacaoDeExemplo.h"
 #include "PopplerTools.h"
@@ -26,6 +27,7 @@
 #include "ArvoreDoCandidato.h"
 #include "TempDatabase.h"
 #include "Infra/TipoMensagem.h"
+#include "UI/TAvaliacoesModel.h"
 #include "UI/TToggleSwitch.h"
 #include "UI/TfrmAdicionarTeste.h"
 #include "UI/TfrmPrincipal.h"
@@ -69,6 +71,23 @@ private:
 
 std::unique_ptr<TCandidato> Avaliado(const QString &nome, const QString &cpf, int numeroFolha, const QDate &dia) {
     return NewCandidato(nome, cpf, numeroFolha, QDateTime(dia, QTime(0, 0)));
+}
+
+TEST(TAvaliacoesModel, ShowsTheSheetNumberAsTheEvaluationWritesIt) {
+    TCandidatos candidatos;
+    for (const int numero : {0, 42, 9999999, 12345678, -42}) {
+        auto candidato = std::make_unique<TCandidato>();
+        TAvaliacao::Create(*candidato).SetNumeroFolha(numero);
+        candidatos.Add(std::move(candidato));
+    }
+    TAvaliacoesModel modelo({});
+    modelo.Carregar(candidatos);
+    for (int linha = 0; linha < candidatos.Count(); ++linha) {
+        const QString esperado = candidatos[linha].Avaliacao()->NumeroFolhaAsString();
+        EXPECT_EQ(esperado,
+                  modelo.data(modelo.index(linha, TAvaliacoesModel::coNumeroFolha)).toString());
+        EXPECT_EQ(esperado, modelo.Linha(linha).NumeroFolha);
+    }
 }
 
 TEST(TfrmPrincipal, ListsTheDemonstrationEvaluationsOfTheRootGroupAtItsFirstShowing) {

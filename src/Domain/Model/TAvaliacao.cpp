@@ -22,10 +22,17 @@ QDateTime SemMilissegundos(const QDateTime &value) {
 // The current local time to the second, what SemMilissegundos makes of the
 // current date and time, with one conversion through the local time zone
 // instead of three (a zone's offset is whole seconds). Every evaluation a
-// list query builds starts with it.
+// list query builds starts with it, so the date-time of the current second
+// is kept and the conversion done once a second.
 QDateTime AgoraAoSegundo() {
+    thread_local qint64 segundo = -1;
+    thread_local QDateTime agoraAoSegundo;
     const qint64 agora = QDateTime::currentMSecsSinceEpoch();
-    return QDateTime::fromMSecsSinceEpoch(agora - agora % 1000);
+    if (agora - agora % 1000 != segundo) {
+        segundo = agora - agora % 1000;
+        agoraAoSegundo = QDateTime::fromMSecsSinceEpoch(segundo);
+    }
+    return agoraAoSegundo;
 }
 
 } // namespace
@@ -35,9 +42,7 @@ TAvaliacao::TAvaliacao() : TAvaliacao(nullptr) {
 
 TAvaliacao::TAvaliacao(TCandidato *candidato)
     : FCandidato(candidato), FDataAplicacaoDoTeste(AgoraAoSegundo()),
-      FDataInclusao(FDataAplicacaoDoTeste), FFolhasDeTeste(std::make_unique<TFolhasDeTeste>(this)),
-      FResultadoAvaliacao(std::make_unique<TResultadoAvaliacao>()),
-      FQualitativos(std::make_unique<TQualitativoLista>(this)) {
+      FDataInclusao(FDataAplicacaoDoTeste) {
 }
 
 TAvaliacao::~TAvaliacao() {
@@ -52,6 +57,24 @@ TAvaliacao &TAvaliacao::Create(TCandidato &candidato) {
             QStringLiteral("Candidado já possui uma avaliação associada a ele."));
     candidato.FAvaliacao.reset(new TAvaliacao(&candidato));
     return *candidato.FAvaliacao;
+}
+
+TFolhasDeTeste &TAvaliacao::FolhasDeTeste() const {
+    if (FFolhasDeTeste == nullptr)
+        FFolhasDeTeste = std::make_unique<TFolhasDeTeste>(const_cast<TAvaliacao *>(this));
+    return *FFolhasDeTeste;
+}
+
+TResultadoAvaliacao &TAvaliacao::ResultadoAvaliacao() const {
+    if (FResultadoAvaliacao == nullptr)
+        FResultadoAvaliacao = std::make_unique<TResultadoAvaliacao>();
+    return *FResultadoAvaliacao;
+}
+
+TQualitativoLista &TAvaliacao::Qualitativos() const {
+    if (FQualitativos == nullptr)
+        FQualitativos = std::make_unique<TQualitativoLista>(const_cast<TAvaliacao *>(this));
+    return *FQualitativos;
 }
 
 void TAvaliacao::SetDataAplicacaoDoTeste(const QDateTime &value) {

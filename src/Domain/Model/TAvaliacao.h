@@ -22,6 +22,10 @@ class TResultadoAvaliacao;
 // counts and codes only on a change, except the flags and the kinds of
 // application and hook analysis, which mark even when unchanged; dates lose
 // their milliseconds.
+//
+// The sheet list, the result and the answer list are made, empty, when first
+// asked for: a list query builds tens of thousands of evaluations that never
+// need them.
 class TAvaliacao : public TMyObject {
 public:
     // An evaluation without a candidate, owned by whoever creates it.
@@ -47,7 +51,7 @@ public:
     void SetNomeAvaliador(const QString &value);
     const QDateTime &DataInclusao() const { return FDataInclusao; }
     void SetDataInclusao(const QDateTime &value);
-    TFolhasDeTeste &FolhasDeTeste() const { return *FFolhasDeTeste; }
+    TFolhasDeTeste &FolhasDeTeste() const;
     TStatusAvaliacao Status() const { return FStatus; }
     void SetStatus(TStatusAvaliacao value);
     int NumeroLote() const { return FNumeroLote; }
@@ -60,8 +64,8 @@ public:
     void SetOutroMotivo(const QString &value);
     const QString &Observacao() const { return FObservacao; }
     void SetObservacao(const QString &value);
-    TResultadoAvaliacao &ResultadoAvaliacao() const { return *FResultadoAvaliacao; }
-    TQualitativoLista &Qualitativos() const { return *FQualitativos; }
+    TResultadoAvaliacao &ResultadoAvaliacao() const;
+    TQualitativoLista &Qualitativos() const;
     const QString &PsicologoResponsavel() const { return FPsicologoResponsavel; }
     void SetPsicologoResponsavel(const QString &value);
     const QString &CRP() const { return FCRP; }
@@ -117,15 +121,15 @@ private:
     QString FComportamentoDuranteTeste;
     QString FNomeAvaliador;
     QDateTime FDataInclusao;
-    std::unique_ptr<TFolhasDeTeste> FFolhasDeTeste;
+    mutable std::unique_ptr<TFolhasDeTeste> FFolhasDeTeste;
     TStatusAvaliacao FStatus = saIncompleta;
     int FNumeroLote = 0;
     int FNumeroFolha = 0;
     QString FMotivoAvaliacao;
     QString FOutroMotivo;
     QString FObservacao;
-    std::unique_ptr<TResultadoAvaliacao> FResultadoAvaliacao;
-    std::unique_ptr<TQualitativoLista> FQualitativos;
+    mutable std::unique_ptr<TResultadoAvaliacao> FResultadoAvaliacao;
+    mutable std::unique_ptr<TQualitativoLista> FQualitativos;
     QString FPsicologoResponsavel;
     QString FCRP;
     bool FBloqueada = false;

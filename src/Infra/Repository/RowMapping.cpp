@@ -20,7 +20,30 @@ namespace {
 
 int Integer(TQueryResult &fields, const QString &name) { return static_cast<int>(fields.Field(name).AsInteger()); }
 
-QString Text(TQueryResult &fields, const QString &name) { return fields.Field(name).AsString(); }
+// A column's text as AsString gives it, handed to a setter without copying
+// the string the result holds (a list query copies some twenty texts a row).
+class TTextoDaColuna {
+public:
+    explicit TTextoDaColuna(const SqliteValue &value)
+        : FTexto(std::get_if<QString>(&value.Value())) {
+        if (FTexto == nullptr) {
+            FConvertido = value.AsString();
+            FTexto = &FConvertido;
+        }
+    }
+    TTextoDaColuna(const TTextoDaColuna &) = delete;
+    TTextoDaColuna &operator=(const TTextoDaColuna &) = delete;
+
+    operator const QString &() const { return *FTexto; }
+
+private:
+    const QString *FTexto;
+    QString FConvertido;
+};
+
+TTextoDaColuna Text(TQueryResult &fields, const QString &name) {
+    return TTextoDaColuna(fields.Field(name));
+}
 
 // The whole-pixel coordinates <prefix>X1, Y1, X2, Y2, read in this order.
 std::array<int, 4> Coordenadas(TQueryResult &fields, const QString &prefix) {
@@ -62,13 +85,13 @@ void LoadCandidato(TCandidato &candidato, TQueryResult &fields) {
 }
 
 void LoadAvaliacao(TAvaliacao &avaliacao, TQueryResult &fields) {
-    avaliacao.SetDataAplicacaoDoTeste(fields.Field(QStringLiteral("DataAplicacaoDoTeste")).AsDateTime());
+    avaliacao.SetDataAplicacaoDoTeste(fields.DateTimeField(QStringLiteral("DataAplicacaoDoTeste")));
     avaliacao.SetTipoAplicacao(StrToTipoAplicacao(Text(fields, QStringLiteral("TipoAplicacao"))));
     avaliacao.SetCompreendeuAsIntrucoesDoTeste(
         fields.Field(QStringLiteral("CompreendeuAsIntrucoesDoTeste")).AsBoolean());
     avaliacao.SetComportamentoDuranteTeste(Text(fields, QStringLiteral("ComportamentoDuranteTeste")));
     avaliacao.SetNomeAvaliador(Text(fields, QStringLiteral("NomeAvaliador")));
-    avaliacao.SetDataInclusao(fields.Field(QStringLiteral("DataInclusao")).AsDateTime());
+    avaliacao.SetDataInclusao(fields.DateTimeField(QStringLiteral("DataInclusao")));
     avaliacao.SetStatus(StrToStatusAvaliacao(Text(fields, QStringLiteral("Status"))));
     avaliacao.SetNumeroLote(Integer(fields, QStringLiteral("NumeroLote")));
     avaliacao.SetNumeroFolha(Integer(fields, QStringLiteral("NumeroFolha")));

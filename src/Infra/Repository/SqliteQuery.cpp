@@ -1,5 +1,7 @@
 #include "Infra/Repository/SqliteQuery.h"
 
+#include <cstring>
+
 #include <sqlite3.h>
 
 #include "Infra/Repository/ESqliteError.h"
@@ -23,21 +25,21 @@ int BindValue(sqlite3_stmt *stmt, int index, const SqliteValue &value) {
                       value.Value());
 }
 
-void ReadColumn(sqlite3_stmt *stmt, int column, SqliteValue &value) {
-    switch (sqlite3_column_type(stmt, column)) {
+// Reads a cell that is not text. Returns false for a text (or blob), which
+// the caller reads.
+bool ReadNonText(sqlite3_value *cell, SqliteValue &value) {
+    switch (sqlite3_value_type(cell)) {
     case SQLITE_NULL:
         value.Clear();
-        break;
+        return true;
     case SQLITE_INTEGER:
-        value.SetInteger(sqlite3_column_int64(stmt, column));
-        break;
+        value.SetInteger(sqlite3_value_int64(cell));
+        return true;
     case SQLITE_FLOAT:
-        value.SetDouble(sqlite3_column_double(stmt, column));
-        break;
-    default: {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
-        value.SetString(QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)));
-    }
+        value.SetDouble(sqlite3_value_double(cell));
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -86,13 +88,22 @@ void SqliteQuery::Open() {
     Close();
     sqlite3_stmt *stmt = Prepared();
     BindParams(stmt);
-    const int columns = sqlite3_column_count(stmt);
+    const auto columns = static_cast<std::size_t>(sqlite3_column_count(stmt));
+    FLastTexts.resize(columns);
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        FValues.resize(FValues.size() + static_cast<std::size_t>(columns));
-        SqliteValue *row = &FValues[FValues.size() - static_cast<std::size_t>(columns)];
-        for (int c = 0; c < columns; ++c)
-            ReadColumn(stmt, c, row[c]);
+        FValues.resize(FValues.size() + columns);
+        SqliteValue *row = &FValues[FValues.size() - columns];
+        const SqliteValue *above = FRowCount > 0 ? row - columns : nullptr;
+        for (std::size_t c = 0; c < columns; ++c) {
+            // One call per cell reaches the row's value; the value's own
+            // readers then cost far less than a column call each. The
+            // connection is used by one thread at a time, so the cell needs
+            // no protection.
+            sqlite3_value *cell = sqlite3_column_value(stmt, static_cast<int>(c));
+            if (!ReadNonText(cell, row[c]))
+                ReadText(cell, c, row[c], above != nullptr ? &above[c] : nullptr);
+        }
         ++FRowCount;
     }
     if (rc != SQLITE_DONE) {
@@ -102,6 +113,24 @@ void SqliteQuery::Open() {
     // Resetting ends the read, so the query holds no lock while it is open.
     sqlite3_reset(stmt);
     FIsOpen = true;
+}
+
+void SqliteQuery::ReadText(sqlite3_value *cell, std::size_t column, SqliteValue &value,
+                           const SqliteValue *above) {
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(cell));
+    const auto size = static_cast<std::size_t>(sqlite3_value_bytes(cell));
+    // A column often repeats the text of the row above (a town, an examiner,
+    // a code): that row's string is shared instead of decoding and allocating
+    // the same text again. The bytes of the column's last decoded text tell
+    // whether the row above holds the same one.
+    std::string &last = FLastTexts[column];
+    if (above != nullptr && std::holds_alternative<QString>(above->Value()) &&
+        last.size() == size && std::memcmp(last.data(), text, size) == 0) {
+        value = *above;
+        return;
+    }
+    value.SetString(QString::fromUtf8(text, static_cast<qsizetype>(size)));
+    last.assign(text, size);
 }
 
 void SqliteQuery::Close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Infra/Repository/SqliteValue.h"
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 class SqliteConnection;
 
 // One SQL statement on a connection, with named parameters (":Name", looked
@@ -49,6 +51,12 @@ public:
     int FieldIndex(const QString &name) const;
     // The value of a column in the current row.
     const SqliteValue &Field(int index) const;
+    // The values of the current row, one per column; null when the query is
+    // not on a row.
+    const SqliteValue *CurrentRow() const {
+        return FIsOpen && !Eof() ? &FValues[FRow * static_cast<std::size_t>(FColumns.size())]
+                                 : nullptr;
+    }
     // As Field, looked up by name; a missing column raises ESqliteError.
     const SqliteValue &FieldByName(const QString &name) const;
 
@@ -61,6 +69,10 @@ private:
     // Matches the parameters of the text with the values given.
     void MapParams(sqlite3_stmt *stmt);
     [[noreturn]] void RaiseStepError(sqlite3_stmt *stmt);
+    // Reads the text cell of a column of the current step into value,
+    // sharing the string of the row above when the text is the same.
+    void ReadText(sqlite3_value *cell, std::size_t column, SqliteValue &value,
+                  const SqliteValue *above);
 
     SqliteConnection &FConnection;
     QString FSql;
@@ -73,6 +85,8 @@ private:
     QStringList FColumns;
     // The values of every row, one row after the other.
     std::vector<SqliteValue> FValues;
+    // Per column, the bytes of the last text decoded while reading the rows.
+    std::vector<std::string> FLastTexts;
     std::size_t FRowCount = 0;
     std::size_t FRow = 0;
     bool FIsOpen = false;

@@ -1,6 +1,19 @@
 #include "Infra/Repository/TQueryResult.h"
 
+#include <QHashFunctions>
+
 #include "Infra/Repository/SqliteQuery.h"
+#include "Infra/Repository/SqliteValue.h"
+
+namespace {
+
+// Equal texts; the same string (a name given by the same literal, a text the
+// query shares between rows) is known equal without comparing characters.
+bool SameText(const QString &a, const QString &b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+} // namespace
 
 TQueryResult::TQueryResult(SqliteQuery &query) : FQuery(query) { FQuery.Open(); }
 
@@ -19,8 +32,8 @@ int TQueryResult::IndexOf(const QString &name) const { return FQuery.FieldIndex(
 
 const SqliteValue &TQueryResult::FieldAt(int index) const { return FQuery.Field(index); }
 
-const SqliteValue &TQueryResult::Field(const QString &name) {
-    if (FNextLookup == FLookups.size() || FLookups[FNextLookup].first != name) {
+const SqliteValue &TQueryResult::LookUp(const QString &name) {
+    if (FNextLookup == FLookups.size() || !SameText(FLookups[FNextLookup].first, name)) {
         const int index = FQuery.FieldIndex(name);
         if (index < 0)
             return FQuery.FieldByName(name); // raises the missing-column error
@@ -30,4 +43,28 @@ const SqliteValue &TQueryResult::Field(const QString &name) {
             FLookups[FNextLookup] = {name, index};
     }
     return FQuery.Field(FLookups[FNextLookup++].second);
+}
+
+QDateTime TQueryResult::DateTimeField(const QString &name) {
+    const SqliteValue &value = Field(name);
+    const auto *text = std::get_if<QString>(&value.Value());
+    if (text == nullptr)
+        return value.AsDateTime();
+    // Each lookup keeps the date-times it read in a table indexed by the
+    // text's hash (of one entry for a result of one row); a text found there
+    // (the same string when the row above repeats it, see SqliteQuery::Open)
+    // is not converted again.
+    constexpr std::size_t kEntries = 1024;
+    const std::size_t slot = FNextLookup - 1;
+    if (FDateTimes.size() <= slot)
+        FDateTimes.resize(slot + 1);
+    std::vector<std::pair<QString, QDateTime>> &table = FDateTimes[slot];
+    if (table.empty())
+        table.resize(Count() > 1 ? kEntries : 1);
+    auto &[readText, dateTime] = table[qHash(*text) % table.size()];
+    if (!readText.isNull() && SameText(readText, *text))
+        return dateTime;
+    dateTime = value.AsDateTime();
+    readText = *text;
+    return dateTime;
 }

@@ -3,10 +3,11 @@
 #include <utility>
 #include <vector>
 
+#include <QDateTime>
 #include <QString>
 
-class SqliteQuery;
-class SqliteValue;
+#include "Infra/Repository/SqliteQuery.h"
+#include "Infra/Repository/SqliteValue.h"
 
 // The rows of a query, opened by the constructor and closed by the
 // destructor, also when reading them raises. Columns of the current row are
@@ -28,10 +29,31 @@ public:
     int IndexOf(const QString &name) const;
     const SqliteValue &FieldAt(int index) const;
     // A column the result does not have raises ESqliteError.
-    const SqliteValue &Field(const QString &name);
+    const SqliteValue &Field(const QString &name) {
+        // The name of the same literal as on the row before is the same
+        // column, reached without comparing characters or checking the index.
+        if (FNextLookup < FLookups.size()) {
+            const auto &[known, index] = FLookups[FNextLookup];
+            const SqliteValue *row = FQuery.CurrentRow();
+            if (row != nullptr && known.constData() == name.constData() &&
+                known.size() == name.size()) {
+                ++FNextLookup;
+                return row[index];
+            }
+        }
+        return LookUp(name);
+    }
+    // Field(name).AsDateTime(). The date-times read are kept, so that a date
+    // the rows repeat is mostly converted through the local time zone once.
+    QDateTime DateTimeField(const QString &name);
 
 private:
+    // Field for a name not known at this point of the row.
+    const SqliteValue &LookUp(const QString &name);
+
     SqliteQuery &FQuery;
     std::vector<std::pair<QString, int>> FLookups;
     std::size_t FNextLookup = 0;
+    // Per lookup, the texts read as date-times, each with its date-time.
+    std::vector<std::vector<std::pair<QString, QDateTime>>> FDateTimes;
 };

@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 
 #include <QStringList>
 
@@ -220,6 +221,32 @@ TEST_F(Queries, EveryCandidateFoundCarriesItsWholeEvaluation) {
     EXPECT_TRUE(candidato.Equals(&porChave));
     EXPECT_TRUE(candidato.Avaliacao()->Equals(&avaliacao));
     EXPECT_EQ(avaliacao.ID(), candidato.Avaliacao()->ID());
+}
+
+TEST_F(Queries, AListReadsEachCandidatesOwnDatesWhereDatesRepeatOutOfOrder) {
+    // Days that come back in an order apart from the names', with the same
+    // day at other times and the same time on other days.
+    std::map<QString, QDateTime> aplicacoes;
+    for (int i = 0; i < 40; ++i) {
+        const QString nome = QStringLiteral("Z%1").arg(i, 2, 10, QLatin1Char('0'));
+        const QDateTime aplicacao(QDate(2024, 1, 1).addDays(i * 7 % 5),
+                                  QTime(i % 3 == 0 ? 8 : 9, 0));
+        Store(nome, 1, saIncompleta, 1000 + i, QStringLiteral("12345678909"), aplicacao);
+        aplicacoes[nome] = aplicacao;
+    }
+    TCandidatos candidatos;
+    FFacade->FindCandidatosByNome(candidatos, QStringLiteral("Z%"), kPorNome, kTodos);
+    ASSERT_EQ(40, candidatos.Count());
+    for (const TCandidato &candidato : candidatos) {
+        const std::string nome = candidato.Nome().toStdString();
+        EXPECT_EQ(aplicacoes.at(candidato.Nome()), candidato.Avaliacao()->DataAplicacaoDoTeste())
+            << nome;
+        TCandidato porChave;
+        TAvaliacao &avaliacao = TAvaliacao::Create(porChave);
+        porChave.SetID(candidato.ID());
+        ASSERT_TRUE(FFacade->FindAvaliacaoByCandidatoID(avaliacao));
+        EXPECT_EQ(avaliacao.DataInclusao(), candidato.Avaliacao()->DataInclusao()) << nome;
+    }
 }
 
 TEST_F(Queries, TheSheetNumberCountNeverCountsTheEvaluationItself) {

@@ -1,6 +1,9 @@
 #include "Infra/Repository/SqliteQuery.h"
 
 #include <functional>
+#include <variant>
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +95,30 @@ TEST_F(SqliteLayer, ReadsColumnsBackInTheirOwnKindWithNullApartFromEmptyText) {
     query.Next();
     EXPECT_TRUE(query.Eof());
     EXPECT_THROW(query.FieldByName(QStringLiteral("Valor")), ESqliteError);
+}
+
+TEST_F(SqliteLayer, EveryRowReadsItsOwnValueWhereRowsRepeatTheTextAbove) {
+    ASSERT_TRUE(FConnection.ExecuteDirect(QStringLiteral(
+        "INSERT INTO T (ID, V) VALUES (1, 'a'), (2, 'a'), (3, NULL), (4, 'a'), (5, 'ab'), "
+        "(6, 'a'), (7, 7), (8, '7'), (9, ''), (10, ''), (11, 'ç'), (12, 'c');")));
+    SqliteQuery query(FConnection, QStringLiteral("SELECT V FROM T ORDER BY ID"));
+    // Run twice: the second run starts after a last row holding a text.
+    for (int run = 0; run < 2; ++run) {
+        query.Open();
+        QStringList lidos;
+        for (; !query.Eof(); query.Next()) {
+            const SqliteValue &valor = query.Field(0);
+            if (valor.IsNull())
+                lidos << QStringLiteral("NULL");
+            else if (std::holds_alternative<qint64>(valor.Value()))
+                lidos << QStringLiteral("int:%1").arg(valor.AsInteger());
+            else
+                lidos << QLatin1Char('\'') + valor.AsString() + QLatin1Char('\'');
+        }
+        EXPECT_EQ(QStringLiteral("'a' 'a' NULL 'a' 'ab' 'a' int:7 '7' '' '' 'ç' 'c'"),
+                  lidos.join(QLatin1Char(' ')));
+        query.Close();
+    }
 }
 
 TEST(SqliteValue, ReadsTheDateFormsOfSQLiteAndRefusesImpossibleDates) {
