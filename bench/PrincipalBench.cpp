@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -8,7 +7,6 @@
 #include <QTableView>
 
 #include "AmbientePrincipal.h"
-#include "UI/TWumoApplication.h"
 #include "UI/TfrmPrincipal.h"
 
 // The main window over 50,000 evaluations of the root group: reloading the
