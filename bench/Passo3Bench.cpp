@@ -34,6 +34,7 @@
 #include "SheetMarking.h"
 #include "SheetServiceSetup.h"
 #include "SilentLogger.h"
+#include "TPassoVazio.h"
 #include "TempProgramFolder.h"
 #include "UI/RetasDaFolha.h"
 #include "UI/SheetView.h"
@@ -176,7 +177,8 @@ void BM_ManipuladorDaLinha(benchmark::State &state) {
     factory->FolhasDeTeste = folhas.Servico;
     factory->Configuracao = folhas.Configuracao;
     factory->Logger = folhas.Logger;
-    TfrmAdicionarTeste assistente(nullptr, factory);
+    // Steps 1 and 2 let the user on at once, as in the step's form tests.
+    TfrmAdicionarTeste assistente(nullptr, factory, PassosCom<TfrmPasso3>(2));
     assistente.SetCandidato(&folhas.Candidato);
     assistente.show();
     if (!QTest::qWaitForWindowExposed(&assistente)) {
@@ -187,6 +189,10 @@ void BM_ManipuladorDaLinha(benchmark::State &state) {
     proximo->click();
     proximo->click();
     auto *passo = assistente.findChild<TfrmPasso3 *>();
+    if (passo == nullptr || !passo->isVisible()) {
+        state.SkipWithError("the wizard did not reach the sheet step");
+        return;
+    }
     auto *arvore = passo->findChild<QTreeWidget *>(QStringLiteral("tvFolhas"));
     auto *vista = passo->findChild<SheetView *>(QStringLiteral("svFolha"));
     QTreeWidgetItem *segunda = arvore->topLevelItem(0)->child(1);

@@ -52,17 +52,8 @@ public:
             std::make_shared<TDAOClassificacaoQuantitativaFacade>(normas), logger);
         FCandidato = NovaAvaliacaoCompleta(QStringLiteral("Maria da Silva"), 345, 1, 4, 60);
 
-        TCriadoresDePassos passos;
         // The steps before the results let the user on at once.
-        for (std::size_t i = 0; i + 1 < passos.size(); ++i)
-            passos[i] =
-                [](TfrmAdicionarTeste &host,
-                   std::shared_ptr<IServiceFactory> factory) -> std::unique_ptr<TFormWizard> {
-                return std::make_unique<TPassoVazio>(
-                    host, std::move(factory), QStringLiteral("Passo"), QStringLiteral("VOLTAR"),
-                    QStringLiteral("PRÓXIMO"));
-            };
-        passos.back() = CriadorDePasso<TfrmPasso5>();
+        const TCriadoresDePassos passos = PassosCom<TfrmPasso5>(4);
         FAssistente = std::make_unique<TfrmAdicionarTeste>(nullptr, FFactory, passos);
         FAssistente->SetCandidato(FCandidato.get());
         FAssistente->show();

@@ -6,17 +6,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include "TPassoVazio.h"
 #include "UI/TfrmAdicionarTeste.h"
-
-TCriadorDePasso PassoLivre(int numero) {
-    return [numero](TfrmAdicionarTeste &host,
-                    std::shared_ptr<IServiceFactory> factory) -> std::unique_ptr<TFormWizard> {
-        return std::make_unique<TPassoVazio>(host, std::move(factory),
-                                             QStringLiteral("Passo %1").arg(numero),
-                                             QStringLiteral("VOLTAR"), QStringLiteral("PRÓXIMO"));
-    };
-}
 
 QPushButton &BotaoDoAssistente(const TfrmAdicionarTeste &assistente, const char *nome) {
     auto *botao = assistente.findChild<QPushButton *>(QLatin1String(nome));

@@ -6,24 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "UI/PassosDoAssistente.h"
+#include "TPassoVazio.h"
 
 class TfrmAdicionarTeste;
-
-// The wizard's steps with TPasso on page `pagina` and, on the other pages,
-// steps that show nothing and always let the user go on.
-template <typename TPasso> TCriadoresDePassos PassosCom(int pagina);
-
-// A step that shows nothing and always lets the user go on.
-TCriadorDePasso PassoLivre(int numero);
-
-template <typename TPasso> TCriadoresDePassos PassosCom(int pagina) {
-    TCriadoresDePassos passos;
-    for (int i = 0; i < static_cast<int>(passos.size()); ++i)
-        passos[static_cast<std::size_t>(i)] =
-            i == pagina ? CriadorDePasso<TPasso>() : PassoLivre(i + 1);
-    return passos;
-}
 
 // The wizard's button by object name.
 QPushButton &BotaoDoAssistente(const TfrmAdicionarTeste &assistente, const char *nome);

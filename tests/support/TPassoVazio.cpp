@@ -13,3 +13,12 @@ void TPassoVazio::GetLegendasBotoes(QString &voltar, QString &avancar) {
     voltar = FVoltar;
     avancar = FAvancar;
 }
+
+TCriadorDePasso PassoLivre(int numero) {
+    return [numero](TfrmAdicionarTeste &host,
+                    std::shared_ptr<IServiceFactory> factory) -> std::unique_ptr<TFormWizard> {
+        return std::make_unique<TPassoVazio>(host, std::move(factory),
+                                             QStringLiteral("Passo %1").arg(numero),
+                                             QStringLiteral("VOLTAR"), QStringLiteral("PRÓXIMO"));
+    };
+}

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "UI/PassosDoAssistente.h"
 #include "UI/TFormWizard.h"
 
 // A wizard step that shows nothing and checks nothing, with the caption and
@@ -20,3 +21,17 @@ private:
     QString FVoltar;
     QString FAvancar;
 };
+
+// A step that shows nothing and always lets the user go on, captioned
+// "Passo <numero>".
+TCriadorDePasso PassoLivre(int numero);
+
+// The wizard's steps with TPasso on page `pagina` and, on the other pages,
+// steps that show nothing and always let the user go on.
+template <typename TPasso> TCriadoresDePassos PassosCom(int pagina) {
+    TCriadoresDePassos passos;
+    for (int i = 0; i < static_cast<int>(passos.size()); ++i)
+        passos[static_cast<std::size_t>(i)] =
+            i == pagina ? CriadorDePasso<TPasso>() : PassoLivre(i + 1);
+    return passos;
+}
