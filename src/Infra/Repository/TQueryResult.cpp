@@ -15,7 +15,13 @@ bool SameText(const QString &a, const QString &b) {
 
 } // namespace
 
-TQueryResult::TQueryResult(SqliteQuery &query) : FQuery(query) { FQuery.Open(); }
+TQueryResult::TQueryResult(SqliteQuery &query, Reading reading) : FQuery(query) {
+    if (reading == Reading::Stepping)
+        FQuery.OpenStepping();
+    else
+        FQuery.Open();
+    FManyRows = reading == Reading::Stepping || FQuery.RecordCount() > 1;
+}
 
 TQueryResult::~TQueryResult() { FQuery.Close(); }
 
@@ -51,8 +57,9 @@ QDateTime TQueryResult::DateTimeField(const QString &name) {
     if (text == nullptr)
         return value.AsDateTime();
     // Each lookup keeps the date-times it read in a table indexed by the
-    // text's hash (of one entry for a result of one row); a text found there
-    // (the same string when the row above repeats it, see SqliteQuery::Open)
+    // text's hash (of one entry for a whole result of one row); a text found
+    // there (the same string when the row above repeats it, see
+    // SqliteQuery::ReadText)
     // is not converted again.
     constexpr std::size_t kEntries = 1024;
     const std::size_t slot = FNextLookup - 1;
@@ -60,7 +67,7 @@ QDateTime TQueryResult::DateTimeField(const QString &name) {
         FDateTimes.resize(slot + 1);
     std::vector<std::pair<QString, QDateTime>> &table = FDateTimes[slot];
     if (table.empty())
-        table.resize(Count() > 1 ? kEntries : 1);
+        table.resize(FManyRows ? kEntries : 1);
     auto &[readText, dateTime] = table[qHash(*text) % table.size()];
     if (!readText.isNull() && SameText(readText, *text))
         return dateTime;
