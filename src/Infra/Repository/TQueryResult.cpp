@@ -58,17 +58,21 @@ QDateTime TQueryResult::DateTimeField(const QString &name) {
         return value.AsDateTime();
     // Each lookup keeps the date-times it read in a table indexed by the
     // text's hash (of one entry for a whole result of one row); a text found
-    // there (the same string when the row above repeats it, see
-    // SqliteQuery::ReadText)
-    // is not converted again.
+    // there is not converted again. The entry the lookup used last is tried
+    // first: a text the row above repeats is the same string (see
+    // SqliteQuery::ReadText), known without hashing it.
     constexpr std::size_t kEntries = 1024;
     const std::size_t slot = FNextLookup - 1;
     if (FDateTimes.size() <= slot)
         FDateTimes.resize(slot + 1);
-    std::vector<std::pair<QString, QDateTime>> &table = FDateTimes[slot];
-    if (table.empty())
-        table.resize(FManyRows ? kEntries : 1);
-    auto &[readText, dateTime] = table[qHash(*text) % table.size()];
+    TDateTimes &read = FDateTimes[slot];
+    if (read.Entries.empty())
+        read.Entries.resize(FManyRows ? kEntries : 1);
+    const auto &[lastText, lastDateTime] = read.Entries[read.Last];
+    if (lastText.constData() == text->constData() && lastText.size() == text->size() && !lastText.isNull())
+        return lastDateTime;
+    read.Last = qHash(*text) % read.Entries.size();
+    auto &[readText, dateTime] = read.Entries[read.Last];
     if (!readText.isNull() && SameText(readText, *text))
         return dateTime;
     dateTime = value.AsDateTime();

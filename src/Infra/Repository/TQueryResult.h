@@ -61,6 +61,11 @@ private:
     bool FManyRows;
     std::vector<std::pair<QString, int>> FLookups;
     std::size_t FNextLookup = 0;
-    // Per lookup, the texts read as date-times, each with its date-time.
-    std::vector<std::vector<std::pair<QString, QDateTime>>> FDateTimes;
+    // The texts a lookup read as date-times, each with its date-time, and
+    // the entry it used last.
+    struct TDateTimes {
+        std::vector<std::pair<QString, QDateTime>> Entries;
+        std::size_t Last = 0;
+    };
+    std::vector<TDateTimes> FDateTimes;
 };
