@@ -15,10 +15,11 @@ class SqliteConnection;
 
 // One SQL statement on a connection, with named parameters (":Name", looked
 // up without regard to case) and a result that is read completely when the
-// query is opened, or row by row as the cursor moves on. The statement is prepared on first use and kept prepared;
-// it survives a Close and Open of its connection. Every parameter of the
-// text must be given a value (Clear gives NULL), and every value given must
-// name a parameter of the text. The query must not outlive its connection.
+// query is opened, or row by row as the cursor moves on. The statement is
+// prepared on first use and kept prepared; it survives a Close and Open of
+// its connection. Every parameter of the text must be given a value (Clear
+// gives NULL), and every value given must name a parameter of the text. The
+// query must not outlive its connection.
 class SqliteQuery {
 public:
     explicit SqliteQuery(SqliteConnection &connection, const QString &sql = {});

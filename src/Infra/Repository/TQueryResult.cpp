@@ -69,7 +69,8 @@ QDateTime TQueryResult::DateTimeField(const QString &name) {
     if (read.Entries.empty())
         read.Entries.resize(FManyRows ? kEntries : 1);
     const auto &[lastText, lastDateTime] = read.Entries[read.Last];
-    if (lastText.constData() == text->constData() && lastText.size() == text->size() && !lastText.isNull())
+    if (!lastText.isNull() && lastText.constData() == text->constData() &&
+        lastText.size() == text->size())
         return lastDateTime;
     read.Last = qHash(*text) % read.Entries.size();
     auto &[readText, dateTime] = read.Entries[read.Last];

@@ -142,10 +142,12 @@ TEST_F(Queries, FindRules) {
              return primeira + QStringLiteral(" / ") + Nomes(candidatos);
          },
          "ana Maria, Carla, Mariana / Carla, Mariana, ana Maria"},
-        {"a row that cannot be loaded ends the list there, keeps the rows before it and frees the file",
+        {"a row that cannot be loaded ends the list there, keeps the rows before it and frees "
+         "the file",
          [&] {
              Sql(QStringLiteral("PRAGMA ignore_check_constraints = ON; "
-                                "UPDATE Candidato SET GrauDeInstrucao = 'Doutorado' WHERE Nome = 'Carla';"));
+                                "UPDATE Candidato SET GrauDeInstrucao = 'Doutorado' "
+                                "WHERE Nome = 'Carla';"));
              TCandidatos candidatos;
              QString erro;
              try {
@@ -160,7 +162,8 @@ TEST_F(Queries, FindRules) {
              FFacade->FindCandidatosAll(candidatos, kPorNome, kTodos);
              return QStringLiteral("%1 / %2 / %3").arg(antes, erro, Nomes(candidatos));
          },
-         "ana Maria, Bruna / O candidato Carla tem um grau de instrução inválido: [Doutorado]. / "
+         "ana Maria, Bruna / "
+         "O candidato Carla tem um grau de instrução inválido: [Doutorado]. / "
          "ana Maria, Bruna, Carla, Mariana"},
     };
     for (const Case &c : cases)

@@ -202,7 +202,8 @@ TEST_F(SqliteLayer, AnOpenQueryHoldsNoLockOnTheFile) {
 }
 
 TEST_F(SqliteLayer, ASteppingReadHoldsTheFileOnlyUntilItsLastRowOrItsClose) {
-    ASSERT_TRUE(FConnection.ExecuteDirect(QStringLiteral("INSERT INTO T VALUES (1, 'a'), (2, 'b');")));
+    ASSERT_TRUE(
+        FConnection.ExecuteDirect(QStringLiteral("INSERT INTO T VALUES (1, 'a'), (2, 'b');")));
     SqliteQuery query(FConnection, QStringLiteral("SELECT V FROM T ORDER BY ID"));
     query.OpenStepping();
     EXPECT_EQ(QStringLiteral("a"), query.Field(0).AsString());
