@@ -1,5 +1,6 @@
 #include "UI/TAvaliacoesModel.h"
 
+#include <array>
 #include <utility>
 
 #include <QMimeData>
@@ -18,12 +19,23 @@ int IconeDaLinha(TStatusAvaliacao status, bool bloqueada) {
 }
 
 // The sheet number as TAvaliacao::NumeroFolhaAsString writes it. A number
-// that is not negative is padded here: the general formatter that method
-// goes through costs more than the rest of a row of a long list.
+// that is not negative is written here, digit by digit and padded to seven:
+// the general formatter that method goes through, and even QString::number
+// with rightJustified, cost more than the rest of a row of a long list.
 QString NumeroDaFolha(const TAvaliacao &avaliacao) {
-    if (avaliacao.NumeroFolha() < 0)
+    int numero = avaliacao.NumeroFolha();
+    if (numero < 0)
         return avaliacao.NumeroFolhaAsString();
-    return QString::number(avaliacao.NumeroFolha()).rightJustified(7, QLatin1Char('0'));
+    constexpr std::size_t kDigitos = 7;
+    std::array<QChar, 16> texto{};
+    std::size_t inicio = texto.size();
+    do {
+        texto[--inicio] = QChar(u'0' + numero % 10);
+        numero /= 10;
+    } while (numero > 0);
+    while (texto.size() - inicio < kDigitos)
+        texto[--inicio] = QChar(u'0');
+    return QString(texto.data() + inicio, static_cast<qsizetype>(texto.size() - inicio));
 }
 
 } // namespace
@@ -39,8 +51,12 @@ void TAvaliacoesModel::Carregar(const TCandidatos &candidatos) {
         const TAvaliacao &avaliacao = *candidato.Avaliacao();
         TAvaliacaoRec &linha = FLinhas.emplace_back();
         linha.ID = candidato.ID();
-        linha.Nome = candidato.Nome();
-        linha.CPF = candidato.CPF();
+        // The names and CPFs are copied, not shared with the candidates: a
+        // list read row by row leaves each candidate's texts among its
+        // entities, and a sort by a column, which reads them in no order,
+        // runs about twice as fast over copies made one after the other.
+        linha.Nome = QString(candidato.Nome().constData(), candidato.Nome().size());
+        linha.CPF = QString(candidato.CPF().constData(), candidato.CPF().size());
         linha.DataAplicacaoDoTeste = avaliacao.DataAplicacaoDoTeste();
         linha.NumeroFolha = NumeroDaFolha(avaliacao);
         linha.Status = avaliacao.Status();

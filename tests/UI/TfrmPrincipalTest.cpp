@@ -75,7 +75,7 @@ std::unique_ptr<TCandidato> Avaliado(const QString &nome, const QString &cpf, in
 
 TEST(TAvaliacoesModel, ShowsTheSheetNumberAsTheEvaluationWritesIt) {
     TCandidatos candidatos;
-    for (const int numero : {0, 42, 9999999, 12345678, -42}) {
+    for (const int numero : {0, 42, 9999999, 12345678, 2147483647, -42}) {
         auto candidato = std::make_unique<TCandidato>();
         TAvaliacao::Create(*candidato).SetNumeroFolha(numero);
         candidatos.Add(std::move(candidato));

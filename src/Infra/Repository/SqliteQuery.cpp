@@ -84,26 +84,22 @@ int SqliteQuery::ExecSql() {
     return sqlite3_changes(FConnection.Handle());
 }
 
-void SqliteQuery::Open() {
+sqlite3_stmt *SqliteQuery::Start() {
     Close();
     sqlite3_stmt *stmt = Prepared();
     BindParams(stmt);
-    const auto columns = static_cast<std::size_t>(sqlite3_column_count(stmt));
-    FLastTexts.resize(columns);
+    FLastTexts.resize(static_cast<std::size_t>(FColumns.size()));
+    return stmt;
+}
+
+void SqliteQuery::Open() {
+    sqlite3_stmt *stmt = Start();
+    const auto columns = static_cast<std::size_t>(FColumns.size());
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         FValues.resize(FValues.size() + columns);
         SqliteValue *row = &FValues[FValues.size() - columns];
-        const SqliteValue *above = FRowCount > 0 ? row - columns : nullptr;
-        for (std::size_t c = 0; c < columns; ++c) {
-            // One call per cell reaches the row's value; the value's own
-            // readers then cost far less than a column call each. The
-            // connection is used by one thread at a time, so the cell needs
-            // no protection.
-            sqlite3_value *cell = sqlite3_column_value(stmt, static_cast<int>(c));
-            if (!ReadNonText(cell, row[c]))
-                ReadText(cell, c, row[c], above != nullptr ? &above[c] : nullptr);
-        }
+        ReadRow(stmt, row, FRowCount > 0 ? row - columns : nullptr);
         ++FRowCount;
     }
     if (rc != SQLITE_DONE) {
@@ -113,6 +109,44 @@ void SqliteQuery::Open() {
     // Resetting ends the read, so the query holds no lock while it is open.
     sqlite3_reset(stmt);
     FIsOpen = true;
+}
+
+void SqliteQuery::OpenStepping() {
+    Start();
+    FValues.resize(static_cast<std::size_t>(FColumns.size()));
+    FStepping = true;
+    FIsOpen = true;
+    StepRow();
+}
+
+void SqliteQuery::StepRow() {
+    const int rc = sqlite3_step(FStmt);
+    if (rc == SQLITE_ROW) {
+        // The row read before stays in the buffer as the row above.
+        ReadRow(FStmt, FValues.data(), FRowCount > 0 ? FValues.data() : nullptr);
+        FRowCount = 1;
+        return;
+    }
+    if (rc != SQLITE_DONE) {
+        // Closed without resetting first, so the message is still SQLite's.
+        FStepping = false;
+        Close();
+        RaiseStepError(FStmt);
+    }
+    // Past the last row: resetting ends the read.
+    sqlite3_reset(FStmt);
+    FRowCount = 0;
+}
+
+void SqliteQuery::ReadRow(sqlite3_stmt *stmt, SqliteValue *row, const SqliteValue *above) {
+    for (std::size_t c = 0; c < static_cast<std::size_t>(FColumns.size()); ++c) {
+        // One call per cell reaches the row's value; the value's own readers
+        // then cost far less than a column call each. The connection is used
+        // by one thread at a time, so the cell needs no protection.
+        sqlite3_value *cell = sqlite3_column_value(stmt, static_cast<int>(c));
+        if (!ReadNonText(cell, row[c]))
+            ReadText(cell, c, row[c], above != nullptr ? &above[c] : nullptr);
+    }
 }
 
 void SqliteQuery::ReadText(sqlite3_value *cell, std::size_t column, SqliteValue &value,
@@ -126,7 +160,8 @@ void SqliteQuery::ReadText(sqlite3_value *cell, std::size_t column, SqliteValue 
     std::string &last = FLastTexts[column];
     if (above != nullptr && std::holds_alternative<QString>(above->Value()) &&
         last.size() == size && std::memcmp(last.data(), text, size) == 0) {
-        value = *above;
+        if (above != &value)
+            value = *above;
         return;
     }
     value.SetString(QString::fromUtf8(text, static_cast<qsizetype>(size)));
@@ -134,6 +169,10 @@ void SqliteQuery::ReadText(sqlite3_value *cell, std::size_t column, SqliteValue 
 }
 
 void SqliteQuery::Close() {
+    // A stepping read left before its last row still holds its read.
+    if (FStepping && FRowCount > 0)
+        sqlite3_reset(FStmt);
+    FStepping = false;
     FValues.clear();
     FRowCount = 0;
     FRow = 0;
@@ -141,7 +180,11 @@ void SqliteQuery::Close() {
 }
 
 void SqliteQuery::Next() {
-    if (!Eof())
+    if (Eof())
+        return;
+    if (FStepping)
+        StepRow();
+    else
         ++FRow;
 }
 
@@ -166,6 +209,9 @@ const SqliteValue &SqliteQuery::FieldByName(const QString &name) const {
 }
 
 void SqliteQuery::Finalize() {
+    // A stepping read cannot go on without its statement.
+    if (FStepping)
+        Close();
     sqlite3_finalize(FStmt);
     FStmt = nullptr;
     FMappedParams = kUnmapped;

@@ -27,7 +27,9 @@ public:
         SetParams(FQuery);
         if (clearList)
             objectList.Clear();
-        TQueryResult result(FQuery);
+        // Each row is mapped as it is read, so no more than one row of
+        // values is held at a time.
+        TQueryResult result(FQuery, TQueryResult::Reading::Stepping);
         const int idIndex = result.IndexOf(QStringLiteral("ID"));
         for (; !result.Eof(); result.Next()) {
             std::unique_ptr<T> owned;

@@ -15,7 +15,13 @@ bool SameText(const QString &a, const QString &b) {
 
 } // namespace
 
-TQueryResult::TQueryResult(SqliteQuery &query) : FQuery(query) { FQuery.Open(); }
+TQueryResult::TQueryResult(SqliteQuery &query, Reading reading) : FQuery(query) {
+    if (reading == Reading::Stepping)
+        FQuery.OpenStepping();
+    else
+        FQuery.Open();
+    FManyRows = reading == Reading::Stepping || FQuery.RecordCount() > 1;
+}
 
 TQueryResult::~TQueryResult() { FQuery.Close(); }
 
@@ -51,17 +57,23 @@ QDateTime TQueryResult::DateTimeField(const QString &name) {
     if (text == nullptr)
         return value.AsDateTime();
     // Each lookup keeps the date-times it read in a table indexed by the
-    // text's hash (of one entry for a result of one row); a text found there
-    // (the same string when the row above repeats it, see SqliteQuery::Open)
-    // is not converted again.
+    // text's hash (of one entry for a whole result of one row); a text found
+    // there is not converted again. The entry the lookup used last is tried
+    // first: a text the row above repeats is the same string (see
+    // SqliteQuery::ReadText), known without hashing it.
     constexpr std::size_t kEntries = 1024;
     const std::size_t slot = FNextLookup - 1;
     if (FDateTimes.size() <= slot)
         FDateTimes.resize(slot + 1);
-    std::vector<std::pair<QString, QDateTime>> &table = FDateTimes[slot];
-    if (table.empty())
-        table.resize(Count() > 1 ? kEntries : 1);
-    auto &[readText, dateTime] = table[qHash(*text) % table.size()];
+    TDateTimes &read = FDateTimes[slot];
+    if (read.Entries.empty())
+        read.Entries.resize(FManyRows ? kEntries : 1);
+    const auto &[lastText, lastDateTime] = read.Entries[read.Last];
+    if (!lastText.isNull() && lastText.constData() == text->constData() &&
+        lastText.size() == text->size())
+        return lastDateTime;
+    read.Last = qHash(*text) % read.Entries.size();
+    auto &[readText, dateTime] = read.Entries[read.Last];
     if (!readText.isNull() && SameText(readText, *text))
         return dateTime;
     dateTime = value.AsDateTime();

@@ -10,17 +10,22 @@
 #include "Infra/Repository/SqliteValue.h"
 
 // The rows of a query, opened by the constructor and closed by the
-// destructor, also when reading them raises. Columns of the current row are
+// destructor, also when reading them raises. A whole result is read when
+// opened and knows its count; a stepping result reads each row as the cursor
+// reaches it and holds only that row. Columns of the current row are
 // looked up by name; the index found for the n-th name asked on a row is kept
 // for the next rows, so a routine that reads the same names in the same order
 // on every row looks each name up once per result.
 class TQueryResult {
 public:
-    explicit TQueryResult(SqliteQuery &query);
+    enum class Reading { Whole, Stepping };
+
+    explicit TQueryResult(SqliteQuery &query, Reading reading = Reading::Whole);
     ~TQueryResult();
     TQueryResult(const TQueryResult &) = delete;
     TQueryResult &operator=(const TQueryResult &) = delete;
 
+    // The number of rows of a whole result.
     int Count() const;
     bool Eof() const;
     void Next();
@@ -52,8 +57,15 @@ private:
     const SqliteValue &LookUp(const QString &name);
 
     SqliteQuery &FQuery;
+    // More than one row may come: the date-times read are worth a table.
+    bool FManyRows;
     std::vector<std::pair<QString, int>> FLookups;
     std::size_t FNextLookup = 0;
-    // Per lookup, the texts read as date-times, each with its date-time.
-    std::vector<std::vector<std::pair<QString, QDateTime>>> FDateTimes;
+    // The texts a lookup read as date-times, each with its date-time, and
+    // the entry it used last.
+    struct TDateTimes {
+        std::vector<std::pair<QString, QDateTime>> Entries;
+        std::size_t Last = 0;
+    };
+    std::vector<TDateTimes> FDateTimes;
 };

@@ -1,6 +1,7 @@
 #include "Infra/Repository/SqliteQuery.h"
 
 #include <functional>
+#include <stdexcept>
 #include <variant>
 
 #include <QStringList>
@@ -102,9 +103,11 @@ TEST_F(SqliteLayer, EveryRowReadsItsOwnValueWhereRowsRepeatTheTextAbove) {
         "INSERT INTO T (ID, V) VALUES (1, 'a'), (2, 'a'), (3, NULL), (4, 'a'), (5, 'ab'), "
         "(6, 'a'), (7, 7), (8, '7'), (9, ''), (10, ''), (11, 'ç'), (12, 'c');")));
     SqliteQuery query(FConnection, QStringLiteral("SELECT V FROM T ORDER BY ID"));
-    // Run twice: the second run starts after a last row holding a text.
-    for (int run = 0; run < 2; ++run) {
-        query.Open();
+    // Both readings, each run twice: a second run starts after a last row
+    // holding a text.
+    for (const auto open : {&SqliteQuery::Open, &SqliteQuery::Open, &SqliteQuery::OpenStepping,
+                            &SqliteQuery::OpenStepping}) {
+        (query.*open)();
         QStringList lidos;
         for (; !query.Eof(); query.Next()) {
             const SqliteValue &valor = query.Field(0);
@@ -196,6 +199,28 @@ TEST_F(SqliteLayer, AnOpenQueryHoldsNoLockOnTheFile) {
     EXPECT_EQ(QStringLiteral("a"), query.Field(0).AsString());
     query.Next();
     EXPECT_EQ(QStringLiteral("b"), query.Field(0).AsString());
+}
+
+TEST_F(SqliteLayer, ASteppingReadHoldsTheFileOnlyUntilItsLastRowOrItsClose) {
+    ASSERT_TRUE(
+        FConnection.ExecuteDirect(QStringLiteral("INSERT INTO T VALUES (1, 'a'), (2, 'b');")));
+    SqliteQuery query(FConnection, QStringLiteral("SELECT V FROM T ORDER BY ID"));
+    query.OpenStepping();
+    EXPECT_EQ(QStringLiteral("a"), query.Field(0).AsString());
+    EXPECT_THROW(FDb.Sqlite3(QStringLiteral("UPDATE T SET V = 'z';")), std::runtime_error);
+    query.Close();
+    EXPECT_FALSE(query.IsOpen());
+    FDb.Sqlite3(QStringLiteral("UPDATE T SET V = 'y' WHERE ID = 2;"));
+
+    query.OpenStepping();
+    query.Next();
+    EXPECT_EQ(QStringLiteral("y"), query.FieldByName(QStringLiteral("v")).AsString());
+    query.Next();
+    EXPECT_TRUE(query.Eof());
+    EXPECT_THROW(query.Field(0), ESqliteError);
+    FDb.Sqlite3(QStringLiteral("UPDATE T SET V = 'x';"));
+    query.Next();
+    EXPECT_TRUE(query.Eof());
 }
 
 TEST(SqliteConnectionFile, IsCreatedReadableByItsOwnerOnly) {
