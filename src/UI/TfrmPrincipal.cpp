@@ -224,9 +224,7 @@ void TfrmPrincipal::DefinirCores() {
         Branco(widget);
     PintarFundo(*FUi.pnPrincipal, kCorFundoJanela);
     PintarFundo(*FUi.pnSuperior, kCorAzulEscuro);
-    QPalette titulo = FUi.labelNavegacao->palette();
-    titulo.setColor(QPalette::WindowText, Qt::white);
-    FUi.labelNavegacao->setPalette(titulo);
+    PintarTexto(*FUi.labelNavegacao, Qt::white);
     for (TToggleSwitch *chave : {FUi.chaveFinalizadas, FUi.chavePendentes, FUi.chaveGrupo, FUi.chaveCPF,
                                  FUi.chaveAvaliador, FUi.chaveScanner})
         chave->DefinirCores(kCorAzulClaro, Qt::white, kMolduraChave);
