@@ -17,6 +17,7 @@
 #include "Domain/Model/PlatformExceptions.h"
 #include "Domain/Model/TCandidato.h"
 #include "Domain/Model/Trim.h"
+#include "UI/CoresJanela.h"
 #include "UI/FormCommon.h"
 #include "UI/Guarded.h"
 #include "UI/ImagensDosPassos.h"
@@ -50,12 +51,6 @@ QPushButton *Botao(QWidget *parent, const QString &nome, const QString &texto, i
     botao->setObjectName(nome);
     botao->setFixedSize(largura, 40);
     return botao;
-}
-
-void Branco(QWidget *widget) {
-    QPalette paleta = widget->palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(paleta);
 }
 
 // Half a pixel goes to the right.
@@ -103,18 +98,14 @@ TfrmAdicionarTeste::TfrmAdicionarTeste(QWidget *owner,
 
     pnPrincipal = Painel(this, QStringLiteral("pnPrincipal"));
     pnPrincipal->setFrameStyle(QFrame::Box | QFrame::Plain);
-    QPalette borda = pnPrincipal->palette();
-    borda.setColor(QPalette::WindowText, kBorda);
-    pnPrincipal->setPalette(borda);
+    PintarTexto(*pnPrincipal, kBorda);
     auto *principal = new QVBoxLayout(pnPrincipal);
     principal->setContentsMargins(0, 0, 0, 0);
     pgPrincipal = new QStackedWidget(pnPrincipal);
     pgPrincipal->setObjectName(QStringLiteral("pgPrincipal"));
     // The frame's border colour is its text colour; the pages inside keep the
     // ordinary text colour.
-    QPalette paginas = pgPrincipal->palette();
-    paginas.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
-    pgPrincipal->setPalette(paginas);
+    PintarTexto(*pgPrincipal, palette().color(QPalette::WindowText));
     principal->addWidget(pgPrincipal);
 
     pnlBase = Painel(this, QStringLiteral("pnlBase"));
@@ -201,7 +192,7 @@ void TfrmAdicionarTeste::ExibirVoltar(bool value) {
 void TfrmAdicionarTeste::DefinirCores() {
     for (QWidget *widget : {static_cast<QWidget *>(this), static_cast<QWidget *>(pnPrincipal),
                             static_cast<QWidget *>(pnlTopo), static_cast<QWidget *>(pnlBase)})
-        Branco(widget);
+        PintarFundo(*widget, Qt::white);
 }
 
 void TfrmAdicionarTeste::AdicionarPasso(std::unique_ptr<TFormWizard> passo) {

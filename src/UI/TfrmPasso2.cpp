@@ -40,6 +40,7 @@
 #include "Infra/IScanner.h"
 #include "Infra/SaneDriver.h"
 #include "Infra/ScannerCapture.h"
+#include "UI/CoresJanela.h"
 #include "UI/FormCommon.h"
 #include "UI/Guarded.h"
 #include "UI/TCursorOcupado.h"
@@ -167,12 +168,6 @@ QLabel *Rotulo(QWidget *parent, const QString &nome, const QString &texto) {
     auto *rotulo = new QLabel(texto, parent);
     rotulo->setObjectName(nome);
     return rotulo;
-}
-
-void PintarRotulo(QLabel &rotulo, const QColor &cor) {
-    QPalette paleta = rotulo.palette();
-    paleta.setColor(QPalette::WindowText, cor);
-    rotulo.setPalette(paleta);
 }
 
 } // namespace
@@ -315,7 +310,7 @@ void TfrmPasso2::DefinirCores() {
     setPalette(paleta);
     // The capture's progress stays readable while the wizard is disabled.
     for (QLabel *rotulo : {lblScanning, lblProgress})
-        PintarRotulo(*rotulo, Qt::black);
+        PintarTexto(*rotulo, Qt::black);
 }
 
 TAvaliacao &TfrmPasso2::Avaliacao() const {
@@ -484,7 +479,7 @@ void TfrmPasso2::VerificarNumeroFolha() {
 
 void TfrmPasso2::MarcarCampoInvalido(QLabel &rotulo, QLineEdit &edit) {
     tmrValidacao->start();
-    PintarRotulo(rotulo, kRotuloInvalido);
+    PintarTexto(rotulo, kRotuloInvalido);
     edit.setFocus();
 }
 

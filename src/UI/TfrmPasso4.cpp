@@ -317,6 +317,11 @@ void TfrmPasso4::MostrarItem(TGrupoQualitativo grupo) {
     } else {
         lista->clearSelection();
     }
+    MostrarLaudo(grupo);
+}
+
+void TfrmPasso4::MostrarLaudo(TGrupoQualitativo grupo) {
+    const TLaudoQualitativoItemAbstract &item = FLaudoQualitativo->GetItems(grupo);
     QStringList laudo;
     item.PopularLaudo(laudo);
     FSeletores[grupo]->SetRespondido(item.Marcado());
@@ -324,11 +329,7 @@ void TfrmPasso4::MostrarItem(TGrupoQualitativo grupo) {
 }
 
 void TfrmPasso4::AtualizarItem(TGrupoQualitativo grupo) {
-    const TLaudoQualitativoItemAbstract &item = FLaudoQualitativo->GetItems(grupo);
-    QStringList laudo;
-    item.PopularLaudo(laudo);
-    FSeletores[grupo]->SetRespondido(item.Marcado());
-    MemoQualitativos[grupo]->setPlainText(laudo.join(QLatin1Char('\n')));
+    MostrarLaudo(grupo);
     AtualizarAvancar();
 }
 

@@ -57,6 +57,8 @@ private:
     void AtualizarAvancar();
     // The item's marks, caption and report text as the model holds them.
     void MostrarItem(TGrupoQualitativo grupo);
+    // The item's caption and report text as the model holds them.
+    void MostrarLaudo(TGrupoQualitativo grupo);
     // The item's caption and report text after a change, then NEXT.
     void AtualizarItem(TGrupoQualitativo grupo);
     void MostrarProdutividade();

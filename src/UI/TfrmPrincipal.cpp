@@ -224,9 +224,7 @@ void TfrmPrincipal::DefinirCores() {
         Branco(widget);
     PintarFundo(*FUi.pnPrincipal, kCorFundoJanela);
     PintarFundo(*FUi.pnSuperior, kCorAzulEscuro);
-    QPalette titulo = FUi.labelNavegacao->palette();
-    titulo.setColor(QPalette::WindowText, Qt::white);
-    FUi.labelNavegacao->setPalette(titulo);
+    PintarTexto(*FUi.labelNavegacao, Qt::white);
     for (TToggleSwitch *chave : {FUi.chaveFinalizadas, FUi.chavePendentes, FUi.chaveGrupo, FUi.chaveCPF,
                                  FUi.chaveAvaliador, FUi.chaveScanner})
         chave->DefinirCores(kCorAzulClaro, Qt::white, kMolduraChave);
@@ -577,10 +575,8 @@ void TfrmPrincipal::SelecionarMenu(TMenuItemOpcao opcao) {
         NovaCorrecao();
         break;
     case mioVideos:
-        FUi.pnBusca->setVisible(false);
-        FUi.labelNavegacao->setText(QStringLiteral("VÍDEOS TUTORIAIS"));
         FUi.panelVideolDir->setFixedWidth(qRound(FUi.cardsTela->width() / 2.0));
-        FUi.cardsTela->setCurrentWidget(FUi.cardVideos);
+        ExibirCard(FUi.cardVideos, QStringLiteral("VÍDEOS TUTORIAIS"), false);
         break;
     case mioManual:
         AbrirEnderecoAjuda(QStringLiteral("/docs/ManualWUMO.pdf"));
@@ -595,11 +591,9 @@ void TfrmPrincipal::SelecionarMenu(TMenuItemOpcao opcao) {
         break;
     }
     case mioSobre:
-        FUi.pnBusca->setVisible(false);
         FUi.lbVersaoWumo->setText(QStringLiteral("Versão %1\n%2").arg(GetProdutoVersao()).arg(QDate::currentDate().year()));
-        FUi.cardsTela->setCurrentWidget(FUi.cardSobre);
-        FUi.labelNavegacao->setText(QStringLiteral("SOBRE"));
         PreencherSobre();
+        ExibirCard(FUi.cardSobre, QStringLiteral("SOBRE"), false);
         break;
     case mioSobreOsAutores:
         ExibirCard(FUi.cardSobreOsAutores, QStringLiteral("SOBRE OS AUTORES"), false);
