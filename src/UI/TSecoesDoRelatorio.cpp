@@ -206,19 +206,18 @@ void TSecoesDoRelatorio::SecaoGanchos() {
             TSubGrupoClassificacao SubGrupo;
             TVertical V;
             THorizontal H;
-            const char *Nome;
         };
         const std::array<TTipo, 4> tipos{{
-            {sgcGanchoSuperiorEsquerdo, vSuperior, hEsquerdo, "Superior Esquerdo"},
-            {sgcGanchoSuperiorDireito, vSuperior, hDireito, "Superior Direito"},
-            {sgcGanchoInferirEsquerdo, vInferior, hEsquerdo, "Inferior Esquerdo"},
-            {sgcGanchoInferirDireito, vInferior, hDireito, "Inferior Direito"},
+            {sgcGanchoSuperiorEsquerdo, vSuperior, hEsquerdo},
+            {sgcGanchoSuperiorDireito, vSuperior, hDireito},
+            {sgcGanchoInferirEsquerdo, vInferior, hEsquerdo},
+            {sgcGanchoInferirDireito, vInferior, hDireito},
         }};
         for (std::size_t i = 0; i < tipos.size(); ++i) {
             const TTipo &t = tipos[i];
             SecaoGancho(i == 0 ? titulo : QString(),
                         QStringLiteral("[Total de Ganchos %1 x 100 / Total de Palos] = [%2 x 100 / %3] = %4")
-                            .arg(QString::fromUtf8(t.Nome), I(r.GetGanchosPorTipo(t.V, t.H)),
+                            .arg(TituloDoSubGrupo(t.SubGrupo), I(r.GetGanchosPorTipo(t.V, t.H)),
                                  I(r.ProdutividadeTotal()), D(r.GetGanchosPorTipoPercentual(t.V, t.H))),
                         t.SubGrupo);
         }

@@ -140,8 +140,9 @@ private:
     void GravarGanchos();
     bool GanchosPorTipoPreenchidos() const;
     bool GanchosPorTempoPreenchidos() const;
-    // Whether the edits of the evaluation's hook mode are all filled.
-    bool GanchosDoModoPreenchidos() const;
+    // Whether the edits of the hook mode are all filled (true for a mode
+    // without edits).
+    bool GanchosDoModoPreenchidos(TTipoAnaliseGancho modo) const;
     // The hook interpretation of the evaluation's hook mode; r and l, when
     // null, are computed here.
     void AtualizarLaudoGanchos(TResultadoAvaliacao *r, const TLaudoQuantitativo *l);

@@ -148,8 +148,8 @@ bool TfrmPasso5::GanchosPorTempoPreenchidos() const {
     return Preenchidos({GanchoT[0], GanchoT[1], GanchoT[2], GanchoT[3], GanchoT[4]});
 }
 
-bool TfrmPasso5::GanchosDoModoPreenchidos() const {
-    switch (Avaliacao().TipoAnaliseGancho()) {
+bool TfrmPasso5::GanchosDoModoPreenchidos(TTipoAnaliseGancho modo) const {
+    switch (modo) {
     case tagQuantitativoTotal:
         return !GanchoTotalGeral->text().isEmpty();
     case tagQuantitativoPorTipo:
@@ -164,11 +164,11 @@ bool TfrmPasso5::GanchosDoModoPreenchidos() const {
 }
 
 void TfrmPasso5::AtualizarLaudoGanchos(TResultadoAvaliacao *r, const TLaudoQuantitativo *l) {
-    if (!GanchosDoModoPreenchidos()) {
+    TAvaliacao &avaliacao = Avaliacao();
+    if (!GanchosDoModoPreenchidos(avaliacao.TipoAnaliseGancho())) {
         memGanchos->clear();
         return;
     }
-    TAvaliacao &avaliacao = Avaliacao();
     if (r == nullptr)
         r = &FAvaliacaoService->Avaliar(avaliacao);
     std::unique_ptr<TLaudoQuantitativo> proprio;
@@ -257,10 +257,8 @@ void TfrmPasso5::GanchoExit(const QLineEdit &edit, TContagemDeGanchos contagem,
     // being destroyed: that is no leaving of the edit.
     if (window()->isHidden())
         return;
-    const bool completo = modo == tagQuantitativoTotal     ? !edit.text().isEmpty()
-                          : modo == tagQuantitativoPorTipo ? GanchosPorTipoPreenchidos()
-                                                           : GanchosPorTempoPreenchidos();
-    if (!completo || TextoParaInteiro(edit.text()) == (Avaliacao().*contagem)())
+    if (!GanchosDoModoPreenchidos(modo) ||
+        TextoParaInteiro(edit.text()) == (Avaliacao().*contagem)())
         return;
     GravarGanchos();
     AtualizarLaudoGanchos(nullptr, nullptr);
