@@ -27,7 +27,6 @@ public:
                       std::shared_ptr<ILoggerService> aLogger);
 
     std::unique_ptr<TCandidato> CreateCandidato() override;
-    // Every loaded sheet deletes its image file with its row.
     std::unique_ptr<TCandidato> Load(int id) override;
     void ValidarERaise(const TCandidato &candidato) override;
     void Validar(const TCandidato &candidato, QStringList &mensagens) override;
