@@ -77,7 +77,6 @@ std::unique_ptr<TCandidato> TCandidatoService::Load(int id) {
     FDAOFacade->FindFolhasByAvaliacaoID(avaliacao);
     FDAOFacade->FindQualitativosByAvaliacaoID(avaliacao);
     for (TFolhaDeTeste &folha : avaliacao.FolhasDeTeste()) {
-        FExclusaoDeImagem.Anexar(folha);
         FDAOFacade->FindConjuntoDePalosByFolhaDeTesteID(folha);
         for (TConjuntoDePalos &conjunto : folha.ConjuntoDePalosLista()) {
             FDAOFacade->FindPalosByConjuntoDePalosID(conjunto);
@@ -212,7 +211,7 @@ void TCandidatoService::ExcluirFolha(TFolhaDeTeste &folha) {
     // hold the sheet's row.
     ExcluirTodos(*FConnection, folha.ConjuntoDePalosLista(),
                  [this](TConjuntoDePalos &conjunto) { ExcluirConjunto(conjunto); });
-    // A sheet made by the sheet service in this run has no handler yet.
+    // The image file goes with the row, when the transaction commits.
     FExclusaoDeImagem.Anexar(folha);
     FDAOFacade->GetFolhaDeTeste()->Delete(folha);
 }

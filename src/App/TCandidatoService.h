@@ -27,7 +27,6 @@ public:
                       std::shared_ptr<ILoggerService> aLogger);
 
     std::unique_ptr<TCandidato> CreateCandidato() override;
-    // Every loaded sheet deletes its image file with its row.
     std::unique_ptr<TCandidato> Load(int id) override;
     void ValidarERaise(const TCandidato &candidato) override;
     void Validar(const TCandidato &candidato, QStringList &mensagens) override;
@@ -57,12 +56,11 @@ public:
     void FindByGroupHierarquico(TCandidatos &candidatos, int grupoId, TCandidatosOrderBy orderBy,
                                 TCandidatosAvaliacaoFilter avaliacaoFilter) override;
 
+private:
+    static bool AvaliacaoCompleta(const TCandidato &candidato);
     // Raises EAppBusinessException when the sheet number is not 0 and another
     // evaluation has the same lot and sheet numbers.
     void VerificaSeNumeroFolhaExiste(const TAvaliacao &avaliacao);
-
-private:
-    static bool AvaliacaoCompleta(const TCandidato &candidato);
 
     void SalvarAvaliacao(TAvaliacao &avaliacao);
     void SalvarConjuntos(TConjuntoDePalosLista &conjuntos);

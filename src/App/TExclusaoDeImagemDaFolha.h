@@ -9,8 +9,8 @@ class TFolhaDeTeste;
 // The image files of the sheets inside a save's transaction on the main
 // connection: a file goes with its sheet's row only when the transaction
 // commits, and a file written for a new row goes again when it rolls back.
-// The candidate service attaches Excluir to every sheet whose row it may
-// delete, so every image deletion passes through here.
+// The candidate service attaches Excluir to each sheet right before deleting
+// its row, so every image deletion passes through here.
 class TExclusaoDeImagemDaFolha {
 public:
     TExclusaoDeImagemDaFolha(std::shared_ptr<IConfiguracaoService> configuracaoService,

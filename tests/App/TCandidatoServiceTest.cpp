@@ -57,8 +57,6 @@ protected:
         return folha;
     }
 
-    QString Sql(const QString &sql) const { return FBanco.Db.Sqlite3(sql).trimmed(); }
-
     // The database without the key counters, which deletions leave behind.
     QString DumpSemSequencias() const {
         static const QRegularExpression sequencia(
@@ -210,11 +208,13 @@ TEST_F(TCandidatoServiceTest, ANewStrokeTakesOverTheRowOfTheStrokeRemovedLast) {
         EXPECT_EQ(c.deletes, sql.Count(QStringLiteral("DELETE Palo")));
         EXPECT_EQ(0, palos.DeletedCount());
         // The row of the other removed stroke is gone; the new stroke's row holds its line.
-        EXPECT_EQ(c.removidos == 2 ? QStringLiteral("0") : QStringLiteral("1"),
-                  Sql(QStringLiteral("SELECT COUNT(*) FROM Palo WHERE ID = %1;").arg(primeiro)));
+        EXPECT_EQ(
+            c.removidos == 2 ? QStringLiteral("0") : QStringLiteral("1"),
+            FBanco.Sql(QStringLiteral("SELECT COUNT(*) FROM Palo WHERE ID = %1;").arg(primeiro)));
         EXPECT_EQ(
             QStringLiteral("500|190|502|215"),
-            Sql(QStringLiteral("SELECT X1, Y1, X2, Y2 FROM Palo WHERE ID = %1;").arg(novo.ID())));
+            FBanco.Sql(
+                QStringLiteral("SELECT X1, Y1, X2, Y2 FROM Palo WHERE ID = %1;").arg(novo.ID())));
     }
 }
 
@@ -309,14 +309,14 @@ TEST_F(TCandidatoServiceTest, ADeleteThatFailsKeepsEverythingAndARetryDeletesThe
     FBanco.Db.Sqlite3(QStringLiteral("DROP TRIGGER recusa;"));
     Service().Delete(*candidato);
     EXPECT_EQ(QStringList(), NomesDasImagens());
-    EXPECT_EQ(
-        QStringLiteral("0|0|0|0|0|0"),
-        Sql(QStringLiteral("SELECT (SELECT COUNT(*) FROM Candidato WHERE Nome = 'Eva'), "
-                           "(SELECT COUNT(*) FROM Avaliacao WHERE ID = %1), "
-                           "(SELECT COUNT(*) FROM FolhaDeTeste WHERE Avaliacao_ID = %1), "
-                           "(SELECT COUNT(*) FROM ConjuntoDePalos), (SELECT COUNT(*) FROM Palo), "
-                           "(SELECT COUNT(*) FROM Qualitativo WHERE Avaliacao_ID = %1);")
-                .arg(candidato->Avaliacao()->ID())));
+    EXPECT_EQ(QStringLiteral("0|0|0|0|0|0"),
+              FBanco.Sql(QStringLiteral(
+                             "SELECT (SELECT COUNT(*) FROM Candidato WHERE Nome = 'Eva'), "
+                             "(SELECT COUNT(*) FROM Avaliacao WHERE ID = %1), "
+                             "(SELECT COUNT(*) FROM FolhaDeTeste WHERE Avaliacao_ID = %1), "
+                             "(SELECT COUNT(*) FROM ConjuntoDePalos), (SELECT COUNT(*) FROM Palo), "
+                             "(SELECT COUNT(*) FROM Qualitativo WHERE Avaliacao_ID = %1);")
+                             .arg(candidato->Avaliacao()->ID())));
     EXPECT_EQ(0, candidato->Avaliacao()->FolhasDeTeste().DeletedCount());
 }
 
@@ -329,9 +329,7 @@ TEST_F(TCandidatoServiceTest, DeleteByIdLoadsAndDeletesAndAnUnknownKeyDeletesNot
     Service().Save(*candidato);
     GravarImagens(*candidato);
     Service().DeleteById(candidato->ID());
-    EXPECT_EQ(antes, FBanco.Dump().replace(
-                         QRegularExpression(QStringLiteral("INSERT INTO sqlite_sequence[^\n]*\n")),
-                         QString()));
+    EXPECT_EQ(antes, DumpSemSequencias());
     EXPECT_EQ(QStringList(), NomesDasImagens());
 }
 
