@@ -1,7 +1,6 @@
 #include "Domain/Model/TFolhasDeTeste.h"
 
 #include <algorithm>
-#include <utility>
 
 int TFolhasDeTeste::GetMaxSequencia() const {
     int maior = 0;
@@ -18,22 +17,7 @@ int TFolhasDeTeste::QuantidadeMargensSuperiores() const {
     }));
 }
 
-int TFolhasDeTeste::Add(std::unique_ptr<TFolhaDeTeste> item) {
+void TFolhasDeTeste::MarkDirty() {
     ++FAlteracoes;
-    return TMyList<TFolhaDeTeste>::Add(std::move(item));
-}
-
-void TFolhasDeTeste::Clear() {
-    ++FAlteracoes;
-    TMyList<TFolhaDeTeste>::Clear();
-}
-
-void TFolhasDeTeste::Delete(int index) {
-    ++FAlteracoes;
-    TMyList<TFolhaDeTeste>::Delete(index);
-}
-
-int TFolhasDeTeste::Remove(TFolhaDeTeste *item) {
-    ++FAlteracoes;
-    return TMyList<TFolhaDeTeste>::Remove(item);
+    TMyList<TFolhaDeTeste>::MarkDirty();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "Domain/Model/TFolhaDeTeste.h"
 #include "Domain/Model/TMyList.h"
@@ -16,13 +15,10 @@ class TFolhasDeTeste : public TMyList<TFolhaDeTeste> {
 public:
     explicit TFolhasDeTeste(TAvaliacao *avaliacao) : FAvaliacao(avaliacao) {}
 
-    int Add(std::unique_ptr<TFolhaDeTeste> item) override;
-    void Clear() override;
-    void Delete(int index) override;
-    int Remove(TFolhaDeTeste *item) override;
-
-    // Moves on with every Add, Clear, Delete and Remove, whatever they find.
+    // Moves on with every Add, Clear, Delete and Remove, whatever they find:
+    // each marks the list, and every mark moves the counter on.
     std::uint64_t Alteracoes() const { return FAlteracoes; }
+    void MarkDirty() override;
 
     // The evaluation that owns the list.
     TAvaliacao *Avaliacao() const { return FAvaliacao; }

@@ -27,7 +27,12 @@ int Digits(const QString &text, qsizetype from, int count) {
 QDateTime ReadWrittenForm(const QString &text) {
     if ((text.size() != 19 && text.size() != 10) || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
         return {};
-    const QDate date(Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2));
+    // A month, day or time part of -1 makes its value invalid, but a year of
+    // -1 is a valid QDate, so a year that is not four digits is refused here.
+    const int year = Digits(text, 0, 4);
+    if (year < 0)
+        return {};
+    const QDate date(year, Digits(text, 5, 2), Digits(text, 8, 2));
     if (text.size() == 10)
         return date.startOfDay();
     if (text[10] != QLatin1Char(' ') || text[13] != QLatin1Char(':') || text[16] != QLatin1Char(':'))

@@ -38,10 +38,7 @@ public:
             // was made in, which must be the list being filled.
             WUMO_ASSERT(owned != nullptr || (objectList.Count() > 0 && &objectList.Last() == &obj),
                         QStringLiteral("O objeto criado não pertence à lista da consulta."));
-            if (idIndex >= 0)
-                obj.SetID(static_cast<int>(result.FieldAt(idIndex).AsInteger()));
-            LoadFromFields(obj, result);
-            obj.SetIsDirty(false);
+            LoadRow(obj, result, idIndex);
             if (owned != nullptr)
                 objectList.Add(std::move(owned));
         }
@@ -54,11 +51,7 @@ public:
         TQueryResult result(FQuery);
         if (result.Count() != 1)
             return false;
-        const int idIndex = result.IndexOf(QStringLiteral("ID"));
-        if (idIndex >= 0)
-            obj.SetID(static_cast<int>(result.FieldAt(idIndex).AsInteger()));
-        LoadFromFields(obj, result);
-        obj.SetIsDirty(false);
+        LoadRow(obj, result, result.IndexOf(QStringLiteral("ID")));
         return true;
     }
 
@@ -94,6 +87,15 @@ protected:
     }
 
 private:
+    // Copies the current row into obj, the key from the column at idIndex
+    // when there is one, and leaves obj clean.
+    void LoadRow(T &obj, TQueryResult &result, int idIndex) {
+        if (idIndex >= 0)
+            obj.SetID(static_cast<int>(result.FieldAt(idIndex).AsInteger()));
+        LoadFromFields(obj, result);
+        obj.SetIsDirty(false);
+    }
+
     void PrepareSQL() {
         if (FSQLPrepared)
             return;

@@ -136,7 +136,8 @@ TEST(SqliteValue, ReadsTheDateFormsOfSQLiteAndRefusesImpossibleDates) {
                           Case{"2015-03-02 10:11:12.345", QDateTime(dia, QTime(10, 11, 12, 345))},
                           Case{"2015-03-02 10:11", QDateTime(dia, QTime(10, 11))},
                           Case{"2015-02-30 10:11:12", QDateTime()}, Case{"2015-03-02 24:00:00", QDateTime()},
-                          Case{"2015-03-02 10:11:1x", QDateTime()}, Case{"02/03/2015", QDateTime()}}) {
+                          Case{"2015-03-02 10:11:1x", QDateTime()}, Case{"20x5-03-02 10:11:12", QDateTime()},
+                          Case{"20x5-03-02", QDateTime()}, Case{"02/03/2015", QDateTime()}}) {
         SqliteValue value;
         value.SetString(QString::fromUtf8(c.Text));
         if (c.Expected.isValid())

@@ -31,8 +31,6 @@ int StatementTrace::Writes() const {
            CountStartingWith(QStringLiteral("DELETE"));
 }
 
-int StatementTrace::Reads() const { return CountStartingWith(QStringLiteral("SELECT")); }
-
 int StatementTrace::CountStartingWith(const QString &keyword) const {
     int count = 0;
     for (const QString &statement : FStatements)

@@ -17,9 +17,6 @@ public:
     const QStringList &Statements() const { return FStatements; }
     // The statements that change rows: INSERT, UPDATE and DELETE.
     int Writes() const;
-    // The SELECT statements.
-    int Reads() const;
-    void Clear() { FStatements.clear(); }
 
 private:
     int CountStartingWith(const QString &keyword) const;
