@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 
 #include "App/IServiceFactory.h"
+#include "Domain/Model/PlatformExceptions.h"
+#include "Domain/Model/TAvaliacao.h"
+#include "Domain/Model/TCandidato.h"
 #include "UI/TfrmAdicionarTeste.h"
 
 TFormWizard::TFormWizard(TfrmAdicionarTeste &host, std::shared_ptr<IServiceFactory> serviceFactory)
@@ -38,6 +41,12 @@ void TFormWizard::Deactivate() {
 
 TCandidato &TFormWizard::Candidato() const {
     return FHost.CandidatoAtual();
+}
+
+TAvaliacao &TFormWizard::Avaliacao() const {
+    TAvaliacao *avaliacao = Candidato().Avaliacao();
+    WUMO_ASSERT(avaliacao != nullptr, QStringLiteral("O candidato não possui avaliação."));
+    return *avaliacao;
 }
 
 bool TFormWizard::AvancarHabilitado() const {

@@ -11,6 +11,7 @@ class ICandidatoService;
 class IConfiguracaoService;
 class ILoggerService;
 class QKeyEvent;
+class TAvaliacao;
 class TCandidato;
 class TfrmAdicionarTeste;
 
@@ -53,6 +54,9 @@ public:
     // The wizard's current candidate; raises EAssertionFailed when the
     // wizard has none.
     TCandidato &Candidato() const;
+    // The current candidate's evaluation; raises EAssertionFailed when it has
+    // none.
+    TAvaliacao &Avaliacao() const;
     // True when NEXT or SAVE REPORT is enabled.
     bool AvancarHabilitado() const;
     // Enables or disables NEXT and SAVE REPORT together.

@@ -10,7 +10,6 @@
 
 namespace {
 
-const QColor kFundo(0xE1, 0xE1, 0xE1);
 const QColor kRespondido(0x00, 0x80, 0x00);
 const QColor kIcone(0x1F, 0x6F, 0xB2);
 constexpr int kAltura = 30;
@@ -39,7 +38,7 @@ TSeletorDeItem::TSeletorDeItem(const QString &nome, const QString &legenda, QWid
     : QFrame(parent), FLegenda(new QLabel(legenda, this)) {
     setObjectName(nome);
     setFixedHeight(kAltura);
-    PintarFundo(*this, kFundo);
+    PintarFundo(*this, kCorCinzaPainel);
     setFrameShape(QFrame::Panel);
     setLineWidth(1);
 

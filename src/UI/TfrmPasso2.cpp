@@ -313,12 +313,6 @@ void TfrmPasso2::DefinirCores() {
         PintarTexto(*rotulo, Qt::black);
 }
 
-TAvaliacao &TfrmPasso2::Avaliacao() const {
-    TAvaliacao *avaliacao = Candidato().Avaliacao();
-    WUMO_ASSERT(avaliacao != nullptr, QStringLiteral("O candidato não possui avaliação."));
-    return *avaliacao;
-}
-
 void TfrmPasso2::PodeAvancar(bool &ok) {
     ok = viewGrid->count() > 0;
 }

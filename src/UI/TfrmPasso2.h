@@ -69,8 +69,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    TAvaliacao &Avaliacao() const;
-
     void CriarComponentes();
     void DefinirCores();
     // Each showing of the page: the scanners, the numbers, the thumbnails.

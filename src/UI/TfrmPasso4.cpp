@@ -278,12 +278,6 @@ void TfrmPasso4::PodeAvancar(bool &ok) {
     ok = AvancarHabilitado();
 }
 
-TAvaliacao &TfrmPasso4::Avaliacao() const {
-    TAvaliacao *avaliacao = Candidato().Avaliacao();
-    WUMO_ASSERT(avaliacao != nullptr, QStringLiteral("O candidato não tem avaliação."));
-    return *avaliacao;
-}
-
 void TfrmPasso4::AtualizarAvancar() {
     HabilitarAvancar(FLaudoQualitativo->TodosEstaoMarcados());
 }

@@ -53,7 +53,6 @@ private:
     QWidget *CriarFolhas();
     void DefinirCores();
 
-    TAvaliacao &Avaliacao() const;
     void AtualizarAvancar();
     // The item's marks, caption and report text as the model holds them.
     void MostrarItem(TGrupoQualitativo grupo);

@@ -23,6 +23,7 @@
 #include "Domain/Model/TLaudoQualitativo.h"
 #include "Domain/Model/TLaudoQuantitativo.h"
 #include "Domain/Model/TResultadoAvaliacao.h"
+#include "UI/CoresJanela.h"
 #include "UI/FormatarUmDecimal.h"
 #include "UI/GerarRelatorioPDF.h"
 #include "UI/GraficoRendimento.h"
@@ -31,8 +32,6 @@
 #include "UI/TSeletorDeItem.h"
 
 namespace {
-
-const QColor kCinza(0xE1, 0xE1, 0xE1);
 
 // The region names in the order of TRegiao.
 const char *const kRegioes[] = {"Tabela Antiga", "Geral",    "Sul",  "Sudeste",
@@ -110,12 +109,6 @@ void TfrmPasso5::AoSalvarRelatorio() {
         window()->close();
 }
 
-TAvaliacao &TfrmPasso5::Avaliacao() const {
-    TAvaliacao *avaliacao = Candidato().Avaliacao();
-    WUMO_ASSERT(avaliacao != nullptr, QStringLiteral("O candidato não tem avaliação."));
-    return *avaliacao;
-}
-
 void TfrmPasso5::Activate() {
     TAvaliacao &avaliacao = Avaliacao();
     const bool tabelaAntiga = FAvaliacaoService->PodeUtilizarTabelaAntiga(avaliacao);
@@ -151,7 +144,7 @@ void TfrmPasso5::ListarRegioes(bool tabelaAntiga) {
 
 void TfrmPasso5::MarcarTabela(TTipoTabelaQuantitativa tipo) {
     for (std::size_t i = 0; i < FTabelas.size(); ++i)
-        FTabelas[i]->DefinirAparencia(static_cast<int>(i) == tipo, kCinza);
+        FTabelas[i]->DefinirAparencia(static_cast<int>(i) == tipo, kCorCinzaPainel);
 }
 
 void TfrmPasso5::tratarSeletorItens(int cartao) {

@@ -120,7 +120,6 @@ private:
     QWidget *Cartao(const QString &nome, QWidget *calculo, TInterpretado interpretado);
     void DefinirCores();
 
-    TAvaliacao &Avaliacao() const;
     void MostrarCartao(int cartao);
     void ListarRegioes(bool tabelaAntiga);
     // Lowers the panel of the table kind, raises the others.

@@ -31,7 +31,6 @@
 
 namespace {
 
-const QColor kCinza(0xE1, 0xE1, 0xE1);
 constexpr int kLarguraDosItens = 220;
 constexpr int kLarguraDoValor = 64;
 
@@ -304,7 +303,7 @@ QWidget *TfrmPasso5::CriarBarraDeTabelas() {
                                             QString::fromUtf8(tabela.Legenda), barra);
         painel->setFixedSize(100, 28);
         painel->setAlignment(Qt::AlignCenter);
-        painel->DefinirAparencia(false, kCinza);
+        painel->DefinirAparencia(false, kCorCinzaPainel);
         const TTipoTabelaQuantitativa tipo = tabela.Tipo;
         connect(painel, &TPainelDeComando::Clicado, this,
                 Guarded([this, tipo] { tratarTabelas(tipo); }));
