@@ -459,7 +459,7 @@ void TfrmPasso3::DefinirEstadoTela(TTipoEstadoTela estado) {
     FEstadoTela = estado;
     const bool primeira = FFolhaAtiva != nullptr && FFolhaAtiva->PrimeiraFolha();
     const TEstadoDaTela e =
-        DefinicaoDoEstado(estado, primeira, svFolha->ObjectCount() > 0, FTempo, FPenColor);
+        DefinicaoDoEstado(estado, primeira, svFolha->ObjectCount() > 0, Tempo(), FPenColor);
 
     const auto habilitar = [](QWidget *controle, const std::optional<bool> &valor) {
         if (valor)
@@ -509,15 +509,16 @@ void TfrmPasso3::DefinirEstadoTela(TTipoEstadoTela estado) {
         svFolha->SetZoom(e.FracaoDaLargura * svFolha->FitToWidth());
     if (e.RolarAoInicio)
         svFolha->ScrollToTopLeft();
-    if (e.SemComando) {
+    if (e.SemComando)
         DefinirComando(cmdNenhum);
-        FTempo = 0;
-    }
+}
+
+int TfrmPasso3::Tempo() const {
+    return FComandoAtivo >= cmdTempo1 && FComandoAtivo <= cmdTempo5 ? FComandoAtivo : 0;
 }
 
 void TfrmPasso3::DefinirComando(EComandos comando) {
     FComandoAtivo = comando;
-    FTempo = comando;
     for (TPainelDeComando *painel : {pnMargemSuperior, pnMargemEsquerda, pnTempo[0], pnTempo[1],
                                      pnTempo[2], pnTempo[3], pnTempo[4]})
         painel->DefinirAparencia(false, kFaceDoBotao);
@@ -539,7 +540,6 @@ void TfrmPasso3::DefinirComando(EComandos comando) {
                                 "mouse no início da linha superior feita pelo avaliado, arraste e "
                                 "solte o mouse no final da linha."));
         FPenColor = 0xFF0000;
-        FTempo = 0;
         DefinirEstadoTela(tetMargemSuperior);
         break;
     case cmdMargemEsquerda:
@@ -547,7 +547,6 @@ void TfrmPasso3::DefinirComando(EComandos comando) {
         Mensagem(QStringLiteral("Para marcar a Margem Esquerda, clique e arraste o botão esquerdo "
                                 "do mouse na margem esquerda da folha e faça a marcação."));
         FPenColor = 0xFF0000;
-        FTempo = 0;
         DefinirEstadoTela(tetMargemEsquerda);
         break;
     default:
@@ -628,9 +627,9 @@ void TfrmPasso3::LinhaDoTempo(int handle, const TRect &rect) {
     }
     FPalosSuspeitosVerificados = false;
     const TConjuntoDePalos &conjunto =
-        FFolhaDeTesteService->AdicionarConjuntoDePalos(*FFolhaAtiva, rect, FTempo, handle);
+        FFolhaDeTesteService->AdicionarConjuntoDePalos(*FFolhaAtiva, rect, Tempo(), handle);
     SincronizarObjeto(conjunto.Reta());
-    const int tempo = FTempo;
+    const int tempo = Tempo();
     DetectarEAvaliar();
     Mensagem(MensagemAposLinha(tempo));
 }

@@ -83,6 +83,8 @@ private:
     void CarregarImagem(TFolhaDeTeste &folha);
     void DefinirEstadoTela(TTipoEstadoTela estado);
     void DefinirComando(EComandos comando);
+    // The interval of the active command, 1 to 5; 0 for any other command.
+    int Tempo() const;
     void DetectarEAvaliar();
     void AtualizarArvore(const TResultadoAvaliacao &resultado);
     void DesmarcarObjetos();
@@ -146,7 +148,6 @@ private:
     QMenu *Passo3PopUp;
     QAction *ExcluirPalo1;
 
-    int FTempo = 0;
     EComandos FComandoAtivo = cmdNenhum;
     EComandos FUltimoComandoAtivo = cmdNenhum;
     TFolhaDeTeste *FFolhaAtiva = nullptr;

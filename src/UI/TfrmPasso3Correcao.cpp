@@ -54,9 +54,8 @@ void TfrmPasso3::btSelecionarClick(bool pressionado) {
     }
     LimparPalosSuspeitos();
     DefinirComando(FUltimoComandoAtivo);
-    if (FUltimoComandoAtivo >= cmdTempo1 && FUltimoComandoAtivo <= cmdTempo5) {
+    if (Tempo() != 0) {
         Mensagem(QStringLiteral("Continue a marcação dos palos."));
-        FPenColor = 0;
     } else {
         Mensagem(QString());
         DefinirEstadoTela(tetCorrecao);
@@ -93,9 +92,9 @@ void TfrmPasso3::btDesenharPaloClick(bool pressionado) {
 void TfrmPasso3::btDesfazerClick() {
     if (FFolhaAtiva == nullptr)
         return;
-    FFolhaDeTesteService->ExcluiUltimoConjuntoDePalosDaFolhaPorTempo(*FFolhaAtiva, FTempo,
-                                                                    *FBitmap);
-    Mensagem(MensagemDoTempo(FTempo));
+    FFolhaDeTesteService->ExcluiUltimoConjuntoDePalosDaFolhaPorTempo(*FFolhaAtiva, Tempo(),
+                                                                     *FBitmap);
+    Mensagem(MensagemDoTempo(Tempo()));
     DetectarEAvaliar();
 }
 
