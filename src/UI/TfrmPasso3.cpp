@@ -117,7 +117,6 @@ TfrmPasso3::TfrmPasso3(TfrmAdicionarTeste &host, std::shared_ptr<IServiceFactory
     FBitmap = std::make_unique<WorkingImageBitmap>(
         *svFolha, ImageFilters([this] { Repintar(); },
                                [this](int percentual) { svFolhaProgress(percentual); }));
-    FSelectedObject = -1;
     svFolha->Clear();
     ConectarEventos();
 }
@@ -586,7 +585,6 @@ void TfrmPasso3::AtualizarArvore(const TResultadoAvaliacao &resultado) {
 void TfrmPasso3::DesmarcarObjetos() {
     svFolha->UnselectAll();
     FSelectedObject = -1;
-    FPopupHabilitado = false;
 }
 
 // Once the view has finished with the line just drawn.
@@ -720,7 +718,6 @@ void TfrmPasso3::LimparVista() {
     FBitmap->Show(WorkingImage());
     svFolha->Clear();
     FSelectedObject = -1;
-    FPopupHabilitado = false;
 }
 
 void TfrmPasso3::SincronizarObjeto(const TReta &reta) {

@@ -117,6 +117,9 @@ private:
     void HifenOuPaloDesenhado(int handle, const TRect &rect);
     void SelecionarObjeto(TMyObject *objeto, int handle);
     void SelecionarPalo(TPalo &palo);
+    // The entity of the selected object; null when none is selected or it
+    // carries none.
+    TMyObject *ObjetoSelecionado() const;
     // The stroke whose object is selected; null when none is.
     TPalo *PaloSelecionado() const;
     void NavegarPalosSuspeitos(TNavegacao navegacao);
@@ -161,8 +164,6 @@ private:
     bool FCongelarZoom = false;
     double FUltimoZoomUtilizado = 1.0;
     TTipoEstadoTela FEstadoTela = tetInicio;
-    // Whether a right click on the view opens the popup menu.
-    bool FPopupHabilitado = false;
     // The sheet list and its change count when the step was last left.
     const TFolhasDeTeste *FFolhasAoSair = nullptr;
     std::uint64_t FAlteracoesAoSair = 0;

@@ -103,7 +103,6 @@ void TfrmPasso3::svFolhaUserSelectObject(int handle) {
         SelecionarObjeto(objeto, handle);
         return;
     }
-    FPopupHabilitado = false;
     FSelectedObject = -1;
     DefinirEstadoTela(tetSelecao);
 }
@@ -118,7 +117,6 @@ void TfrmPasso3::SelecionarObjeto(TMyObject *objeto, int handle) {
     if (palo == nullptr && hifen == nullptr && dynamic_cast<TReta *>(objeto) == nullptr)
         return;
     FSelectedObject = handle;
-    FPopupHabilitado = palo != nullptr || hifen != nullptr;
     if (palo != nullptr)
         DefinirEstadoTela(tetPaloSelecionado);
 }
@@ -127,10 +125,14 @@ void TfrmPasso3::SelecionarPalo(TPalo &palo) {
     SelecionarObjeto(&palo, palo.RetaPalo().HandleObject());
 }
 
-TPalo *TfrmPasso3::PaloSelecionado() const {
+TMyObject *TfrmPasso3::ObjetoSelecionado() const {
     if (FSelectedObject == -1 || !svFolha->HasObject(FSelectedObject))
         return nullptr;
-    return dynamic_cast<TPalo *>(svFolha->UserData(FSelectedObject));
+    return svFolha->UserData(FSelectedObject);
+}
+
+TPalo *TfrmPasso3::PaloSelecionado() const {
+    return dynamic_cast<TPalo *>(ObjetoSelecionado());
 }
 
 // The model line follows the object: a stroke top end first, whatever end
@@ -160,10 +162,9 @@ void TfrmPasso3::svFolhaZoom(double zoom) {
 }
 
 void TfrmPasso3::Passo3PopUpPopup(const QPoint &posicao) {
-    if (!FPopupHabilitado || FComandoAtivo != cmdSelecionar || FSelectedObject == -1 ||
-        !svFolha->HasObject(FSelectedObject))
+    if (FComandoAtivo != cmdSelecionar)
         return;
-    TMyObject *objeto = svFolha->UserData(FSelectedObject);
+    TMyObject *objeto = ObjetoSelecionado();
     if (dynamic_cast<THifen *>(objeto) != nullptr)
         ExcluirPalo1->setText(QStringLiteral("Excluir Traço Horizontal"));
     else if (dynamic_cast<TPalo *>(objeto) != nullptr)
@@ -176,21 +177,18 @@ void TfrmPasso3::Passo3PopUpPopup(const QPoint &posicao) {
 // Delete and the popup item: a time mark after a question, a stroke at once
 // (and the sheet measured again), a margin never.
 void TfrmPasso3::ExcluirObjetoSelecionado() {
-    if (FComandoAtivo != cmdSelecionar || FSelectedObject == -1 ||
-        !svFolha->HasObject(FSelectedObject))
+    if (FComandoAtivo != cmdSelecionar)
         return;
-    TMyObject *objeto = svFolha->UserData(FSelectedObject);
+    TMyObject *objeto = ObjetoSelecionado();
     if (auto *hifen = dynamic_cast<THifen *>(objeto)) {
         if (ExibirMensagem(QStringLiteral("Confirma a exclusão do Traço Horizontal selecionado?"),
                            tmConfirmacao, bmSimNao, bpSegundo) != rmSim)
             return;
         FFolhaDeTesteService->RemoverHifen(*hifen, *FBitmap);
-        FPopupHabilitado = false;
         FSelectedObject = -1;
         DefinirEstadoTela(tetSelecao);
     } else if (auto *palo = dynamic_cast<TPalo *>(objeto)) {
         FFolhaDeTesteService->RemoverPalo(*palo, *FBitmap);
-        FPopupHabilitado = false;
         FSelectedObject = -1;
         DefinirEstadoTela(tetSelecao);
         DetectarEAvaliar();
