@@ -184,9 +184,7 @@ void TfrmPasso3::CriarControles() {
         pnTempo[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         tempos->addWidget(pnTempo[i]);
     }
-    for (TPainelDeComando *painel : {pnMargemSuperior, pnMargemEsquerda, pnTempo[0], pnTempo[1],
-                                     pnTempo[2], pnTempo[3], pnTempo[4]})
-        painel->DefinirAparencia(false, kFaceDoBotao);
+    ElevarPaineis();
     auto *comandos = new QHBoxLayout;
     comandos->setSpacing(kEspacoPaineis);
     comandos->addWidget(pnMargemEsquerda);
@@ -235,9 +233,20 @@ void TfrmPasso3::CriarControles() {
 
     for (QWidget *controle : std::initializer_list<QWidget *>{
              btDesfazer, btAmpliar, btReduzir, btSelecionar, btDesenharPalo, btDesenharHifen,
-             btAnalisar, btFirst, btPrevious, btNext, btLast, pnMargemSuperior, pnMargemEsquerda,
-             pnTempo[0], pnTempo[1], pnTempo[2], pnTempo[3], pnTempo[4]})
+             btAnalisar, btFirst, btPrevious, btNext, btLast})
         controle->setEnabled(false);
+    for (TPainelDeComando *painel : Paineis())
+        painel->setEnabled(false);
+}
+
+std::array<TPainelDeComando *, 7> TfrmPasso3::Paineis() const {
+    return {pnMargemSuperior, pnMargemEsquerda, pnTempo[0], pnTempo[1],
+            pnTempo[2],       pnTempo[3],       pnTempo[4]};
+}
+
+void TfrmPasso3::ElevarPaineis() {
+    for (TPainelDeComando *painel : Paineis())
+        painel->DefinirAparencia(false, kFaceDoBotao);
 }
 
 void TfrmPasso3::ConectarEventos() {
@@ -518,9 +527,7 @@ int TfrmPasso3::Tempo() const {
 
 void TfrmPasso3::DefinirComando(EComandos comando) {
     FComandoAtivo = comando;
-    for (TPainelDeComando *painel : {pnMargemSuperior, pnMargemEsquerda, pnTempo[0], pnTempo[1],
-                                     pnTempo[2], pnTempo[3], pnTempo[4]})
-        painel->DefinirAparencia(false, kFaceDoBotao);
+    ElevarPaineis();
     svFolha->setFocus();
     switch (comando) {
     case cmdTempo1:

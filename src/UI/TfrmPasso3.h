@@ -66,6 +66,10 @@ private:
     enum class TNavegacao : std::uint8_t { Primeiro, Anterior, Proximo, Ultimo };
 
     void CriarControles();
+    // The top margin, ME and the five interval panels.
+    std::array<TPainelDeComando *, 7> Paineis() const;
+    // Raises every command panel.
+    void ElevarPaineis();
     void ConectarEventos();
     void DefinirCores();
 
