@@ -537,7 +537,7 @@ void TfrmPasso3::DefinirComando(EComandos comando) {
     case cmdTempo5:
         pnTempo[static_cast<std::size_t>(comando - cmdTempo1)]->DefinirAparencia(true, kLuz3D);
         Mensagem(MensagemDoTempo(comando));
-        FPenColor = 0;
+        FPenColor = kCorDaLinhaDoTempo;
         DefinirEstadoTela(tetTempos);
         break;
     case cmdMargemSuperior:
@@ -545,14 +545,14 @@ void TfrmPasso3::DefinirComando(EComandos comando) {
         Mensagem(QStringLiteral("Para marcar a Margem Superior, clique e segure o botão esquerdo do "
                                 "mouse no início da linha superior feita pelo avaliado, arraste e "
                                 "solte o mouse no final da linha."));
-        FPenColor = 0xFF0000;
+        FPenColor = kCorDaMargem;
         DefinirEstadoTela(tetMargemSuperior);
         break;
     case cmdMargemEsquerda:
         pnMargemEsquerda->DefinirAparencia(true, kLuz3D);
         Mensagem(QStringLiteral("Para marcar a Margem Esquerda, clique e arraste o botão esquerdo "
                                 "do mouse na margem esquerda da folha e faça a marcação."));
-        FPenColor = 0xFF0000;
+        FPenColor = kCorDaMargem;
         DefinirEstadoTela(tetMargemEsquerda);
         break;
     default:

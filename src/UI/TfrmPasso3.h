@@ -158,7 +158,7 @@ private:
     EComandos FComandoAtivo = cmdNenhum;
     EComandos FUltimoComandoAtivo = cmdNenhum;
     TFolhaDeTeste *FFolhaAtiva = nullptr;
-    TColor FPenColor = 0;
+    TColor FPenColor = kCorDaLinhaDoTempo;
     std::unique_ptr<WorkingImageBitmap> FBitmap;
     int FSelectedObject = -1;
     int FNodeIndex = -1;

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr TColor kVermelho = 0x0000FF;
-constexpr TColor kLaranja = 0x00A5FF;
 // A selection box for the zoom is at least this wide and high, in pixels.
 constexpr int kMenorCaixa = 5;
 
@@ -299,7 +297,8 @@ void TfrmPasso3::PaloSuspeitoAlterado(TAbstractObject *sender) {
     auto *palo = dynamic_cast<TPalo *>(sender);
     if (palo == nullptr || !palo->RetaPalo().IsValidHandleObject())
         return;
-    svFolha->SetObjectColor(palo->RetaPalo().HandleObject(), palo->Suspeito() ? kLaranja : kVermelho);
+    svFolha->SetObjectColor(palo->RetaPalo().HandleObject(),
+                            palo->Suspeito() ? kCorDoSuspeito : kCorDoPalo);
 }
 
 TNotifyEvent TfrmPasso3::ManipuladorDeSuspeito() {
@@ -313,7 +312,7 @@ void TfrmPasso3::LimparPalosSuspeitos() {
     for (const TPaloSuspeito &entrada : FPalosSuspeitos) {
         const TReta &reta = entrada.Palo().RetaPalo();
         if (reta.IsValidHandleObject())
-            svFolha->SetObjectColor(reta.HandleObject(), kVermelho);
+            svFolha->SetObjectColor(reta.HandleObject(), kCorDoPalo);
     }
     FPalosSuspeitos.Clear();
 }
