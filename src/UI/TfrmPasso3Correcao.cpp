@@ -232,7 +232,6 @@ void TfrmPasso3::btAnalisarClick() {
     if (FComandoAtivo != cmdSelecionar)
         FUltimoComandoAtivo = FComandoAtivo;
     DefinirComando(cmdSelecionar);
-    FPalosSuspeitosVerificados = FPalosSuspeitos.TodosForamVerificados();
     // Each analysis starts with the standard zoom around the first suspect.
     FCongelarZoom = false;
     NavegarPalosSuspeitos(TNavegacao::Primeiro);
