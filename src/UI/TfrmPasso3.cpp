@@ -290,8 +290,6 @@ void TfrmPasso3::ConectarEventos() {
             Guarded([this](int handle, TRect rect) { svFolhaObjectMoveResize(handle, rect); }));
     connect(svFolha, &SheetView::UserSelectObject, this,
             Guarded([this](int handle) { svFolhaUserSelectObject(handle); }));
-    connect(svFolha, &SheetView::UserDeselectObject, this,
-            Guarded([this](int handle) { svFolhaUserDeselectObject(handle); }));
     connect(svFolha, &SheetView::UserZoom, this, Guarded([this](double zoom) { svFolhaZoom(zoom); }));
     connect(svFolha, &SheetView::KeyDown, this,
             Guarded([this](int key, Qt::KeyboardModifiers modifiers) {
@@ -591,7 +589,6 @@ void TfrmPasso3::AtualizarArvore(const TResultadoAvaliacao &resultado) {
 
 void TfrmPasso3::DesmarcarObjetos() {
     svFolha->UnselectAll();
-    FSelectedObject = -1;
 }
 
 // Once the view has finished with the line just drawn.
@@ -724,7 +721,6 @@ void TfrmPasso3::LimparVista() {
         ParaCadaRetaDaFolha(*FFolhaAtiva, [this](TReta &reta) { FBitmap->RemoverReta(reta); });
     FBitmap->Show(WorkingImage());
     svFolha->Clear();
-    FSelectedObject = -1;
 }
 
 void TfrmPasso3::SincronizarObjeto(const TReta &reta) {

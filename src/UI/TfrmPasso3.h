@@ -113,15 +113,12 @@ private:
     void btDesfazerClick();
     void btAnalisarClick();
     void svFolhaUserSelectObject(int handle);
-    void svFolhaUserDeselectObject(int handle);
     void svFolhaObjectMoveResize(int handle, const TRect &rect);
     void svFolhaZoom(double zoom);
     void Passo3PopUpPopup(const QPoint &posicao);
     void ExcluirObjetoSelecionado();
     void HifenOuPaloDesenhado(int handle, const TRect &rect);
-    void SelecionarObjeto(TMyObject *objeto, int handle);
-    void SelecionarPalo(TPalo &palo);
-    // The entity of the selected object; null when none is selected or it
+    // The entity of the object selected on the view; null when none is or it
     // carries none.
     TMyObject *ObjetoSelecionado() const;
     // The stroke whose object is selected; null when none is.
@@ -160,7 +157,6 @@ private:
     TFolhaDeTeste *FFolhaAtiva = nullptr;
     TColor FPenColor = kCorDaLinhaDoTempo;
     std::unique_ptr<WorkingImageBitmap> FBitmap;
-    int FSelectedObject = -1;
     int FNodeIndex = -1;
     TPalosSuspeitos FPalosSuspeitos;
     std::shared_ptr<IFolhaDeTesteService> FFolhaDeTesteService;

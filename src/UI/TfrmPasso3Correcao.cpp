@@ -42,7 +42,6 @@ void TfrmPasso3::btSelecionarClick(bool pressionado) {
     if (pressionado) {
         FUltimoComandoAtivo = FComandoAtivo;
         DefinirComando(cmdSelecionar);
-        FSelectedObject = -1;
         Mensagem(QStringLiteral("Selecione o palo para ajustar sua posição, excluí-lo, desenhar uma "
                                 "marca de tempo ou desenhar manualmente um outro palo ao seu lado.") +
                  QLatin1Char('\n') +
@@ -97,36 +96,17 @@ void TfrmPasso3::btDesfazerClick() {
 }
 
 void TfrmPasso3::svFolhaUserSelectObject(int handle) {
-    if (TMyObject *objeto = svFolha->UserData(handle)) {
-        SelecionarObjeto(objeto, handle);
-        return;
-    }
-    FSelectedObject = -1;
-    DefinirEstadoTela(tetSelecao);
-}
-
-void TfrmPasso3::svFolhaUserDeselectObject(int /*handle*/) {
-    FSelectedObject = -1;
-}
-
-void TfrmPasso3::SelecionarObjeto(TMyObject *objeto, int handle) {
-    auto *palo = dynamic_cast<TPalo *>(objeto);
-    auto *hifen = dynamic_cast<THifen *>(objeto);
-    if (palo == nullptr && hifen == nullptr && dynamic_cast<TReta *>(objeto) == nullptr)
-        return;
-    FSelectedObject = handle;
-    if (palo != nullptr)
+    TMyObject *objeto = svFolha->UserData(handle);
+    // A stroke set's line carries nothing and stays unselected.
+    if (objeto == nullptr)
+        DefinirEstadoTela(tetSelecao);
+    else if (dynamic_cast<TPalo *>(objeto) != nullptr)
         DefinirEstadoTela(tetPaloSelecionado);
 }
 
-void TfrmPasso3::SelecionarPalo(TPalo &palo) {
-    SelecionarObjeto(&palo, palo.RetaPalo().HandleObject());
-}
-
 TMyObject *TfrmPasso3::ObjetoSelecionado() const {
-    if (FSelectedObject == -1 || !svFolha->HasObject(FSelectedObject))
-        return nullptr;
-    return svFolha->UserData(FSelectedObject);
+    const int handle = svFolha->SelectedObject();
+    return handle == -1 ? nullptr : svFolha->UserData(handle);
 }
 
 TPalo *TfrmPasso3::PaloSelecionado() const {
@@ -183,11 +163,9 @@ void TfrmPasso3::ExcluirObjetoSelecionado() {
                            tmConfirmacao, bmSimNao, bpSegundo) != rmSim)
             return;
         FFolhaDeTesteService->RemoverHifen(*hifen, *FBitmap);
-        FSelectedObject = -1;
         DefinirEstadoTela(tetSelecao);
     } else if (auto *palo = dynamic_cast<TPalo *>(objeto)) {
         FFolhaDeTesteService->RemoverPalo(*palo, *FBitmap);
-        FSelectedObject = -1;
         DefinirEstadoTela(tetSelecao);
         DetectarEAvaliar();
     }
@@ -260,7 +238,7 @@ void TfrmPasso3::NavegarPalosSuspeitos(TNavegacao navegacao) {
     }
     FPalosSuspeitosVerificados = FPalosSuspeitos.TodosForamVerificados();
     TPalo &palo = entrada->Palo();
-    SelecionarPalo(palo);
+    DefinirEstadoTela(tetPaloSelecionado);
     const int posicao = FPalosSuspeitos.Posicao();
     HabilitarRevisao(posicao > 0, posicao < FPalosSuspeitos.Count() - 1);
     Mensagem(QStringLiteral("Ocorrências: %1 de %2").arg(posicao + 1).arg(FPalosSuspeitos.Count()));
