@@ -2,9 +2,6 @@
 
 namespace {
 
-constexpr TColor kVerde = 0x008000;
-constexpr TColor kVermelho = 0x0000FF;
-
 const QColor kFonteHabilitada(Qt::black);
 const QColor kFonteDesabilitada(0x80, 0x80, 0x80);
 
@@ -114,12 +111,12 @@ TEstadoDaTela DefinicaoDoEstado(TTipoEstadoTela estado, bool primeiraFolha, bool
     case tetDesenharHifen:
         Aplicar(e, {false, true, true, false, true, false, false, false}, kNenhum);
         Ferramentas(e, true, false, true);
-        Desenho(e, kVerde);
+        Desenho(e, kCorDoHifen);
         break;
     case tetDesenharPalo:
         Aplicar(e, {false, true, true, true, false, false, false, false}, kNenhum);
         Ferramentas(e, true, true, false);
-        Desenho(e, kVermelho);
+        Desenho(e, kCorDoPalo);
         break;
     case tetPaloSelecionado:
         Aplicar(e, {false, true, true, true, true, true, false, false}, kNenhum);

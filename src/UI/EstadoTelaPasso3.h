@@ -9,6 +9,14 @@
 #include "Domain/Service/TColor.h"
 #include "UI/SheetView.h"
 
+// The pen colours of the sheet step (0xBBGGRR): an interval's line black,
+// a stroke red, a time mark green, a margin blue, a suspect stroke orange.
+constexpr TColor kCorDaLinhaDoTempo = 0x000000;
+constexpr TColor kCorDoPalo = 0x0000FF;
+constexpr TColor kCorDoHifen = 0x008000;
+constexpr TColor kCorDaMargem = 0xFF0000;
+constexpr TColor kCorDoSuspeito = 0x00A5FF;
+
 // The commands of the sheet step, in this order; the ordinals 1 to 5 are the
 // interval numbers.
 enum EComandos : std::uint8_t {

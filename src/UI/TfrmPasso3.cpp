@@ -117,7 +117,6 @@ TfrmPasso3::TfrmPasso3(TfrmAdicionarTeste &host, std::shared_ptr<IServiceFactory
     FBitmap = std::make_unique<WorkingImageBitmap>(
         *svFolha, ImageFilters([this] { Repintar(); },
                                [this](int percentual) { svFolhaProgress(percentual); }));
-    FSelectedObject = -1;
     svFolha->Clear();
     ConectarEventos();
 }
@@ -185,9 +184,7 @@ void TfrmPasso3::CriarControles() {
         pnTempo[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         tempos->addWidget(pnTempo[i]);
     }
-    for (TPainelDeComando *painel : {pnMargemSuperior, pnMargemEsquerda, pnTempo[0], pnTempo[1],
-                                     pnTempo[2], pnTempo[3], pnTempo[4]})
-        painel->DefinirAparencia(false, kFaceDoBotao);
+    ElevarPaineis();
     auto *comandos = new QHBoxLayout;
     comandos->setSpacing(kEspacoPaineis);
     comandos->addWidget(pnMargemEsquerda);
@@ -236,9 +233,20 @@ void TfrmPasso3::CriarControles() {
 
     for (QWidget *controle : std::initializer_list<QWidget *>{
              btDesfazer, btAmpliar, btReduzir, btSelecionar, btDesenharPalo, btDesenharHifen,
-             btAnalisar, btFirst, btPrevious, btNext, btLast, pnMargemSuperior, pnMargemEsquerda,
-             pnTempo[0], pnTempo[1], pnTempo[2], pnTempo[3], pnTempo[4]})
+             btAnalisar, btFirst, btPrevious, btNext, btLast})
         controle->setEnabled(false);
+    for (TPainelDeComando *painel : Paineis())
+        painel->setEnabled(false);
+}
+
+std::array<TPainelDeComando *, 7> TfrmPasso3::Paineis() const {
+    return {pnMargemSuperior, pnMargemEsquerda, pnTempo[0], pnTempo[1],
+            pnTempo[2],       pnTempo[3],       pnTempo[4]};
+}
+
+void TfrmPasso3::ElevarPaineis() {
+    for (TPainelDeComando *painel : Paineis())
+        painel->DefinirAparencia(false, kFaceDoBotao);
 }
 
 void TfrmPasso3::ConectarEventos() {
@@ -282,8 +290,6 @@ void TfrmPasso3::ConectarEventos() {
             Guarded([this](int handle, TRect rect) { svFolhaObjectMoveResize(handle, rect); }));
     connect(svFolha, &SheetView::UserSelectObject, this,
             Guarded([this](int handle) { svFolhaUserSelectObject(handle); }));
-    connect(svFolha, &SheetView::UserDeselectObject, this,
-            Guarded([this](int handle) { svFolhaUserDeselectObject(handle); }));
     connect(svFolha, &SheetView::UserZoom, this, Guarded([this](double zoom) { svFolhaZoom(zoom); }));
     connect(svFolha, &SheetView::KeyDown, this,
             Guarded([this](int key, Qt::KeyboardModifiers modifiers) {
@@ -459,7 +465,7 @@ void TfrmPasso3::DefinirEstadoTela(TTipoEstadoTela estado) {
     FEstadoTela = estado;
     const bool primeira = FFolhaAtiva != nullptr && FFolhaAtiva->PrimeiraFolha();
     const TEstadoDaTela e =
-        DefinicaoDoEstado(estado, primeira, svFolha->ObjectCount() > 0, FTempo, FPenColor);
+        DefinicaoDoEstado(estado, primeira, svFolha->ObjectCount() > 0, Tempo(), FPenColor);
 
     const auto habilitar = [](QWidget *controle, const std::optional<bool> &valor) {
         if (valor)
@@ -509,18 +515,17 @@ void TfrmPasso3::DefinirEstadoTela(TTipoEstadoTela estado) {
         svFolha->SetZoom(e.FracaoDaLargura * svFolha->FitToWidth());
     if (e.RolarAoInicio)
         svFolha->ScrollToTopLeft();
-    if (e.SemComando) {
+    if (e.SemComando)
         DefinirComando(cmdNenhum);
-        FTempo = 0;
-    }
+}
+
+int TfrmPasso3::Tempo() const {
+    return FComandoAtivo >= cmdTempo1 && FComandoAtivo <= cmdTempo5 ? FComandoAtivo : 0;
 }
 
 void TfrmPasso3::DefinirComando(EComandos comando) {
     FComandoAtivo = comando;
-    FTempo = comando;
-    for (TPainelDeComando *painel : {pnMargemSuperior, pnMargemEsquerda, pnTempo[0], pnTempo[1],
-                                     pnTempo[2], pnTempo[3], pnTempo[4]})
-        painel->DefinirAparencia(false, kFaceDoBotao);
+    ElevarPaineis();
     svFolha->setFocus();
     switch (comando) {
     case cmdTempo1:
@@ -530,7 +535,7 @@ void TfrmPasso3::DefinirComando(EComandos comando) {
     case cmdTempo5:
         pnTempo[static_cast<std::size_t>(comando - cmdTempo1)]->DefinirAparencia(true, kLuz3D);
         Mensagem(MensagemDoTempo(comando));
-        FPenColor = 0;
+        FPenColor = kCorDaLinhaDoTempo;
         DefinirEstadoTela(tetTempos);
         break;
     case cmdMargemSuperior:
@@ -538,16 +543,14 @@ void TfrmPasso3::DefinirComando(EComandos comando) {
         Mensagem(QStringLiteral("Para marcar a Margem Superior, clique e segure o botão esquerdo do "
                                 "mouse no início da linha superior feita pelo avaliado, arraste e "
                                 "solte o mouse no final da linha."));
-        FPenColor = 0xFF0000;
-        FTempo = 0;
+        FPenColor = kCorDaMargem;
         DefinirEstadoTela(tetMargemSuperior);
         break;
     case cmdMargemEsquerda:
         pnMargemEsquerda->DefinirAparencia(true, kLuz3D);
         Mensagem(QStringLiteral("Para marcar a Margem Esquerda, clique e arraste o botão esquerdo "
                                 "do mouse na margem esquerda da folha e faça a marcação."));
-        FPenColor = 0xFF0000;
-        FTempo = 0;
+        FPenColor = kCorDaMargem;
         DefinirEstadoTela(tetMargemEsquerda);
         break;
     default:
@@ -586,8 +589,6 @@ void TfrmPasso3::AtualizarArvore(const TResultadoAvaliacao &resultado) {
 
 void TfrmPasso3::DesmarcarObjetos() {
     svFolha->UnselectAll();
-    FSelectedObject = -1;
-    FPopupHabilitado = false;
 }
 
 // Once the view has finished with the line just drawn.
@@ -628,9 +629,9 @@ void TfrmPasso3::LinhaDoTempo(int handle, const TRect &rect) {
     }
     FPalosSuspeitosVerificados = false;
     const TConjuntoDePalos &conjunto =
-        FFolhaDeTesteService->AdicionarConjuntoDePalos(*FFolhaAtiva, rect, FTempo, handle);
+        FFolhaDeTesteService->AdicionarConjuntoDePalos(*FFolhaAtiva, rect, Tempo(), handle);
     SincronizarObjeto(conjunto.Reta());
-    const int tempo = FTempo;
+    const int tempo = Tempo();
     DetectarEAvaliar();
     Mensagem(MensagemAposLinha(tempo));
 }
@@ -720,8 +721,6 @@ void TfrmPasso3::LimparVista() {
         ParaCadaRetaDaFolha(*FFolhaAtiva, [this](TReta &reta) { FBitmap->RemoverReta(reta); });
     FBitmap->Show(WorkingImage());
     svFolha->Clear();
-    FSelectedObject = -1;
-    FPopupHabilitado = false;
 }
 
 void TfrmPasso3::SincronizarObjeto(const TReta &reta) {

@@ -66,6 +66,10 @@ private:
     enum class TNavegacao : std::uint8_t { Primeiro, Anterior, Proximo, Ultimo };
 
     void CriarControles();
+    // The top margin, ME and the five interval panels.
+    std::array<TPainelDeComando *, 7> Paineis() const;
+    // Raises every command panel.
+    void ElevarPaineis();
     void ConectarEventos();
     void DefinirCores();
 
@@ -83,6 +87,8 @@ private:
     void CarregarImagem(TFolhaDeTeste &folha);
     void DefinirEstadoTela(TTipoEstadoTela estado);
     void DefinirComando(EComandos comando);
+    // The interval of the active command, 1 to 5; 0 for any other command.
+    int Tempo() const;
     void DetectarEAvaliar();
     void AtualizarArvore(const TResultadoAvaliacao &resultado);
     void DesmarcarObjetos();
@@ -107,14 +113,14 @@ private:
     void btDesfazerClick();
     void btAnalisarClick();
     void svFolhaUserSelectObject(int handle);
-    void svFolhaUserDeselectObject(int handle);
     void svFolhaObjectMoveResize(int handle, const TRect &rect);
     void svFolhaZoom(double zoom);
     void Passo3PopUpPopup(const QPoint &posicao);
     void ExcluirObjetoSelecionado();
     void HifenOuPaloDesenhado(int handle, const TRect &rect);
-    void SelecionarObjeto(TMyObject *objeto, int handle);
-    void SelecionarPalo(TPalo &palo);
+    // The entity of the object selected on the view; null when none is or it
+    // carries none.
+    TMyObject *ObjetoSelecionado() const;
     // The stroke whose object is selected; null when none is.
     TPalo *PaloSelecionado() const;
     void NavegarPalosSuspeitos(TNavegacao navegacao);
@@ -146,13 +152,11 @@ private:
     QMenu *Passo3PopUp;
     QAction *ExcluirPalo1;
 
-    int FTempo = 0;
     EComandos FComandoAtivo = cmdNenhum;
     EComandos FUltimoComandoAtivo = cmdNenhum;
     TFolhaDeTeste *FFolhaAtiva = nullptr;
-    TColor FPenColor = 0;
+    TColor FPenColor = kCorDaLinhaDoTempo;
     std::unique_ptr<WorkingImageBitmap> FBitmap;
-    int FSelectedObject = -1;
     int FNodeIndex = -1;
     TPalosSuspeitos FPalosSuspeitos;
     std::shared_ptr<IFolhaDeTesteService> FFolhaDeTesteService;
@@ -160,8 +164,6 @@ private:
     bool FCongelarZoom = false;
     double FUltimoZoomUtilizado = 1.0;
     TTipoEstadoTela FEstadoTela = tetInicio;
-    // Whether a right click on the view opens the popup menu.
-    bool FPopupHabilitado = false;
     // The sheet list and its change count when the step was last left.
     const TFolhasDeTeste *FFolhasAoSair = nullptr;
     std::uint64_t FAlteracoesAoSair = 0;

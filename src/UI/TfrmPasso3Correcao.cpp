@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr TColor kVermelho = 0x0000FF;
-constexpr TColor kLaranja = 0x00A5FF;
 // A selection box for the zoom is at least this wide and high, in pixels.
 constexpr int kMenorCaixa = 5;
 
@@ -44,7 +42,6 @@ void TfrmPasso3::btSelecionarClick(bool pressionado) {
     if (pressionado) {
         FUltimoComandoAtivo = FComandoAtivo;
         DefinirComando(cmdSelecionar);
-        FSelectedObject = -1;
         Mensagem(QStringLiteral("Selecione o palo para ajustar sua posição, excluí-lo, desenhar uma "
                                 "marca de tempo ou desenhar manualmente um outro palo ao seu lado.") +
                  QLatin1Char('\n') +
@@ -54,9 +51,8 @@ void TfrmPasso3::btSelecionarClick(bool pressionado) {
     }
     LimparPalosSuspeitos();
     DefinirComando(FUltimoComandoAtivo);
-    if (FUltimoComandoAtivo >= cmdTempo1 && FUltimoComandoAtivo <= cmdTempo5) {
+    if (Tempo() != 0) {
         Mensagem(QStringLiteral("Continue a marcação dos palos."));
-        FPenColor = 0;
     } else {
         Mensagem(QString());
         DefinirEstadoTela(tetCorrecao);
@@ -93,45 +89,28 @@ void TfrmPasso3::btDesenharPaloClick(bool pressionado) {
 void TfrmPasso3::btDesfazerClick() {
     if (FFolhaAtiva == nullptr)
         return;
-    FFolhaDeTesteService->ExcluiUltimoConjuntoDePalosDaFolhaPorTempo(*FFolhaAtiva, FTempo,
-                                                                    *FBitmap);
-    Mensagem(MensagemDoTempo(FTempo));
+    FFolhaDeTesteService->ExcluiUltimoConjuntoDePalosDaFolhaPorTempo(*FFolhaAtiva, Tempo(),
+                                                                     *FBitmap);
+    Mensagem(MensagemDoTempo(Tempo()));
     DetectarEAvaliar();
 }
 
 void TfrmPasso3::svFolhaUserSelectObject(int handle) {
-    if (TMyObject *objeto = svFolha->UserData(handle)) {
-        SelecionarObjeto(objeto, handle);
-        return;
-    }
-    FPopupHabilitado = false;
-    FSelectedObject = -1;
-    DefinirEstadoTela(tetSelecao);
-}
-
-void TfrmPasso3::svFolhaUserDeselectObject(int /*handle*/) {
-    FSelectedObject = -1;
-}
-
-void TfrmPasso3::SelecionarObjeto(TMyObject *objeto, int handle) {
-    auto *palo = dynamic_cast<TPalo *>(objeto);
-    auto *hifen = dynamic_cast<THifen *>(objeto);
-    if (palo == nullptr && hifen == nullptr && dynamic_cast<TReta *>(objeto) == nullptr)
-        return;
-    FSelectedObject = handle;
-    FPopupHabilitado = palo != nullptr || hifen != nullptr;
-    if (palo != nullptr)
+    TMyObject *objeto = svFolha->UserData(handle);
+    // A stroke set's line carries nothing and stays unselected.
+    if (objeto == nullptr)
+        DefinirEstadoTela(tetSelecao);
+    else if (dynamic_cast<TPalo *>(objeto) != nullptr)
         DefinirEstadoTela(tetPaloSelecionado);
 }
 
-void TfrmPasso3::SelecionarPalo(TPalo &palo) {
-    SelecionarObjeto(&palo, palo.RetaPalo().HandleObject());
+TMyObject *TfrmPasso3::ObjetoSelecionado() const {
+    const int handle = svFolha->SelectedObject();
+    return handle == -1 ? nullptr : svFolha->UserData(handle);
 }
 
 TPalo *TfrmPasso3::PaloSelecionado() const {
-    if (FSelectedObject == -1 || !svFolha->HasObject(FSelectedObject))
-        return nullptr;
-    return dynamic_cast<TPalo *>(svFolha->UserData(FSelectedObject));
+    return dynamic_cast<TPalo *>(ObjetoSelecionado());
 }
 
 // The model line follows the object: a stroke top end first, whatever end
@@ -161,10 +140,9 @@ void TfrmPasso3::svFolhaZoom(double zoom) {
 }
 
 void TfrmPasso3::Passo3PopUpPopup(const QPoint &posicao) {
-    if (!FPopupHabilitado || FComandoAtivo != cmdSelecionar || FSelectedObject == -1 ||
-        !svFolha->HasObject(FSelectedObject))
+    if (FComandoAtivo != cmdSelecionar)
         return;
-    TMyObject *objeto = svFolha->UserData(FSelectedObject);
+    TMyObject *objeto = ObjetoSelecionado();
     if (dynamic_cast<THifen *>(objeto) != nullptr)
         ExcluirPalo1->setText(QStringLiteral("Excluir Traço Horizontal"));
     else if (dynamic_cast<TPalo *>(objeto) != nullptr)
@@ -177,22 +155,17 @@ void TfrmPasso3::Passo3PopUpPopup(const QPoint &posicao) {
 // Delete and the popup item: a time mark after a question, a stroke at once
 // (and the sheet measured again), a margin never.
 void TfrmPasso3::ExcluirObjetoSelecionado() {
-    if (FComandoAtivo != cmdSelecionar || FSelectedObject == -1 ||
-        !svFolha->HasObject(FSelectedObject))
+    if (FComandoAtivo != cmdSelecionar)
         return;
-    TMyObject *objeto = svFolha->UserData(FSelectedObject);
+    TMyObject *objeto = ObjetoSelecionado();
     if (auto *hifen = dynamic_cast<THifen *>(objeto)) {
         if (ExibirMensagem(QStringLiteral("Confirma a exclusão do Traço Horizontal selecionado?"),
                            tmConfirmacao, bmSimNao, bpSegundo) != rmSim)
             return;
         FFolhaDeTesteService->RemoverHifen(*hifen, *FBitmap);
-        FPopupHabilitado = false;
-        FSelectedObject = -1;
         DefinirEstadoTela(tetSelecao);
     } else if (auto *palo = dynamic_cast<TPalo *>(objeto)) {
         FFolhaDeTesteService->RemoverPalo(*palo, *FBitmap);
-        FPopupHabilitado = false;
-        FSelectedObject = -1;
         DefinirEstadoTela(tetSelecao);
         DetectarEAvaliar();
     }
@@ -237,7 +210,6 @@ void TfrmPasso3::btAnalisarClick() {
     if (FComandoAtivo != cmdSelecionar)
         FUltimoComandoAtivo = FComandoAtivo;
     DefinirComando(cmdSelecionar);
-    FPalosSuspeitosVerificados = FPalosSuspeitos.TodosForamVerificados();
     // Each analysis starts with the standard zoom around the first suspect.
     FCongelarZoom = false;
     NavegarPalosSuspeitos(TNavegacao::Primeiro);
@@ -266,7 +238,7 @@ void TfrmPasso3::NavegarPalosSuspeitos(TNavegacao navegacao) {
     }
     FPalosSuspeitosVerificados = FPalosSuspeitos.TodosForamVerificados();
     TPalo &palo = entrada->Palo();
-    SelecionarPalo(palo);
+    DefinirEstadoTela(tetPaloSelecionado);
     const int posicao = FPalosSuspeitos.Posicao();
     HabilitarRevisao(posicao > 0, posicao < FPalosSuspeitos.Count() - 1);
     Mensagem(QStringLiteral("Ocorrências: %1 de %2").arg(posicao + 1).arg(FPalosSuspeitos.Count()));
@@ -302,7 +274,8 @@ void TfrmPasso3::PaloSuspeitoAlterado(TAbstractObject *sender) {
     auto *palo = dynamic_cast<TPalo *>(sender);
     if (palo == nullptr || !palo->RetaPalo().IsValidHandleObject())
         return;
-    svFolha->SetObjectColor(palo->RetaPalo().HandleObject(), palo->Suspeito() ? kLaranja : kVermelho);
+    svFolha->SetObjectColor(palo->RetaPalo().HandleObject(),
+                            palo->Suspeito() ? kCorDoSuspeito : kCorDoPalo);
 }
 
 TNotifyEvent TfrmPasso3::ManipuladorDeSuspeito() {
@@ -316,7 +289,7 @@ void TfrmPasso3::LimparPalosSuspeitos() {
     for (const TPaloSuspeito &entrada : FPalosSuspeitos) {
         const TReta &reta = entrada.Palo().RetaPalo();
         if (reta.IsValidHandleObject())
-            svFolha->SetObjectColor(reta.HandleObject(), kVermelho);
+            svFolha->SetObjectColor(reta.HandleObject(), kCorDoPalo);
     }
     FPalosSuspeitos.Clear();
 }

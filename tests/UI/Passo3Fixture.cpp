@@ -1,5 +1,6 @@
 #include "Passo3Fixture.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <utility>
@@ -110,26 +111,30 @@ void Passo3Fixture::Clicar(const QString &botao) {
 }
 
 void Passo3Fixture::Arrastar(QPoint de, QPoint ate) {
-    const auto tela = [this](QPoint pixel) {
-        return FVista->mapFromScene(QPointF(pixel) + QPointF(0.5, 0.5));
-    };
     const QRect area = FVista->viewport()->rect();
-    if (!area.contains(tela(de)) || !area.contains(tela(ate)))
+    if (!area.contains(NaTela(de)) || !area.contains(NaTela(ate)))
         FVista->centerOn((QPointF(de) + QPointF(ate)) / 2.0);
-    ASSERT_TRUE(area.contains(tela(de))) << de.x() << "," << de.y();
-    ASSERT_TRUE(area.contains(tela(ate))) << ate.x() << "," << ate.y();
+    ASSERT_TRUE(area.contains(NaTela(de))) << de.x() << "," << de.y();
+    ASSERT_TRUE(area.contains(NaTela(ate))) << ate.x() << "," << ate.y();
     QWidget *viewport = FVista->viewport();
-    QTest::mousePress(viewport, Qt::LeftButton, {}, tela(de));
-    QTest::mouseMove(viewport, tela((de + ate) / 2));
-    QTest::mouseMove(viewport, tela(ate));
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, tela(ate));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, NaTela(de));
+    QTest::mouseMove(viewport, NaTela((de + ate) / 2));
+    QTest::mouseMove(viewport, NaTela(ate));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, NaTela(ate));
 }
 
 void Passo3Fixture::ClicarNaImagem(QPoint pixel) {
-    const auto tela = [this](QPoint p) { return FVista->mapFromScene(QPointF(p) + QPointF(0.5, 0.5)); };
-    if (!FVista->viewport()->rect().contains(tela(pixel)))
+    if (!FVista->viewport()->rect().contains(NaTela(pixel)))
         FVista->centerOn(QPointF(pixel));
-    QTest::mouseClick(FVista->viewport(), Qt::LeftButton, {}, tela(pixel));
+    QTest::mouseClick(FVista->viewport(), Qt::LeftButton, {}, NaTela(pixel));
+}
+
+QPoint Passo3Fixture::NaTela(QPoint pixel) const {
+    return FVista->mapFromScene(QPointF(pixel) + QPointF(0.5, 0.5));
+}
+
+QPoint Passo3Fixture::Pixel(const TruthPoint &ponto) {
+    return QPoint(static_cast<int>(std::lround(ponto.X)), static_cast<int>(std::lround(ponto.Y)));
 }
 
 void Passo3Fixture::Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores) {

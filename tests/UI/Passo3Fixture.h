@@ -52,6 +52,10 @@ protected:
     void Arrastar(QPoint de, QPoint ate);
     // A left click on an image pixel, scrolled into view.
     void ClicarNaImagem(QPoint pixel);
+    // Where the centre of an image pixel lies on the view's viewport.
+    QPoint NaTela(QPoint pixel) const;
+    // The image pixel of a point of the generated sheet's truth.
+    static QPoint Pixel(const TruthPoint &ponto);
     void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
 
     QToolButton &Botao(const QString &nome) const;

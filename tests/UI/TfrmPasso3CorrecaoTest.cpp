@@ -88,7 +88,7 @@ protected:
 
 // Delete asks before removing a time mark (No by default), removes a stroke
 // at once and measures again, and leaves a margin alone; the popup item
-// does the same as the key.
+// does the same as the key, and a margin has none.
 TEST_F(Passo3Correcao, DeleteAsksForATimeMarkRemovesAStrokeAndIgnoresAMargin) {
     Abrir();
     Clicar(QStringLiteral("btSelecionar"));
@@ -157,6 +157,11 @@ TEST_F(Passo3Correcao, DeleteAsksForATimeMarkRemovesAStrokeAndIgnoresAMargin) {
     Tecla(Qt::Key_Delete);
     EXPECT_EQ(antes, margem.GetRect());
     EXPECT_TRUE(FVista->HasObject(margem.HandleObject()));
+    const QPoint naMargem = FVista->mapFromScene(QPointF(Meio(margem)));
+    QContextMenuEvent menuNaMargem(QContextMenuEvent::Mouse, naMargem,
+                                   FVista->viewport()->mapToGlobal(naMargem));
+    QApplication::sendEvent(FVista->viewport(), &menuNaMargem);
+    EXPECT_FALSE(popup->isVisible()) << "no popup for a margin";
     ExpectDadosVivos();
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
 }

@@ -20,10 +20,6 @@
 
 namespace {
 
-QPoint Pixel(const TruthPoint &ponto) {
-    return QPoint(static_cast<int>(std::lround(ponto.X)), static_cast<int>(std::lround(ponto.Y)));
-}
-
 // The true stroke whose base lies nearest the given point.
 const TruthStroke &MaisProximo(const SheetTruth &verdade, const TPonto &base) {
     const TruthStroke *achado = nullptr;

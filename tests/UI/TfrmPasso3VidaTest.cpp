@@ -1,6 +1,5 @@
 #include "UI/TfrmPasso3.h"
 
-#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,10 +18,6 @@
 // object, a handle or a suspect entry left behind by a freed stroke, time
 // mark or sheet.
 namespace {
-
-QPoint Pixel(const TruthPoint &ponto) {
-    return QPoint(static_cast<int>(std::lround(ponto.X)), static_cast<int>(std::lround(ponto.Y)));
-}
 
 class Passo3Vida : public Passo3Fixture {
 protected:
