@@ -316,12 +316,6 @@ void TfrmPasso3::GetLegendasBotoes(QString &voltar, QString &avancar) {
     avancar = QStringLiteral("PRÓXIMO");
 }
 
-TAvaliacao &TfrmPasso3::Avaliacao() const {
-    TAvaliacao *avaliacao = Candidato().Avaliacao();
-    WUMO_ASSERT(avaliacao != nullptr, QStringLiteral("O candidato não possui avaliação."));
-    return *avaliacao;
-}
-
 TFolhasDeTeste &TfrmPasso3::Folhas() const {
     return Avaliacao().FolhasDeTeste();
 }

@@ -73,7 +73,6 @@ private:
     void ConectarEventos();
     void DefinirCores();
 
-    TAvaliacao &Avaliacao() const;
     TFolhasDeTeste &Folhas() const;
     void Mensagem(const QString &texto);
     // How to draw the lines of an interval.
