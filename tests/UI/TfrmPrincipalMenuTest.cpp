@@ -204,7 +204,8 @@ TEST(TfrmPrincipalMenu, TheConfigurationSwitchesShowTheConfigurationAndSaveTheFi
     EXPECT_TRUE(programa.Configuracao().ApresentarUltimoScanner);
 }
 
-TEST(TfrmPrincipalMenu, HelpLinksOpenOnTheHelpServerAndTutorialsAfterTheVideosNotice) {
+// Without a help server every link says so and opens nothing.
+TEST(TfrmPrincipalMenu, HelpLinksOpenOnTheHelpServerTutorialsAfterTheVideosNoticeAndWithoutOneSaySo) {
     const struct {
         const char *clicado;
         const char *endereco;
@@ -223,8 +224,12 @@ TEST(TfrmPrincipalMenu, HelpLinksOpenOnTheHelpServerAndTutorialsAfterTheVideosNo
             const UrlsAbertas abertas(QStringLiteral("https"));
             RoteiroPrincipal roteiro;
             Clicar(Item(*janela, caso.clicado));
-            const QStringList avisos = comServidor && caso.aviso ? QStringList{QStringLiteral("frmMensagemVideos")}
-                                                                 : QStringList();
+            QStringList avisos;
+            if (!comServidor)
+                avisos << QStringLiteral("Mensagem: O endereço das páginas de ajuda não está configurado "
+                                         "(ServidorAjuda em Wumo.ini).");
+            else if (caso.aviso)
+                avisos << QStringLiteral("frmMensagemVideos");
             const QList<QUrl> enderecos =
                 comServidor ? QList<QUrl>{QUrl(QString::fromLatin1(caso.endereco))} : QList<QUrl>();
             EXPECT_EQ(avisos, roteiro.Mostrados()) << caso.clicado << comServidor;
@@ -259,6 +264,7 @@ TEST(TfrmPrincipalMenu, TheAboutCardIsFilledAfreshEachTime) {
 TEST(TfrmPrincipalMenu, TheStatisticsEntryFollowsItsSwitchAndACancelledDialogWritesNothing) {
     for (const bool apresentar : {false, true}) {
         const AmbientePrincipal programa(apresentar ? kAjuda : std::map<QString, QString>());
+        programa.Salvar(*CandidatoCompleto(QStringLiteral("Completa")), 1);
         const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
         auto *exportar = Filho<QAction>(*janela, "miExportarEstatistica");
         EXPECT_EQ(apresentar, exportar->isVisible());
@@ -306,15 +312,7 @@ TEST(TfrmPrincipalMenu, TheStatisticsExportWritesTheRowsOnScreenAndCountsThoseLe
               roteiro.Mostrados());
     EXPECT_EQ(QStringList{QStringLiteral("\"Completa\";\"52998224725\"")}, LinhasExportadas(arquivo));
 
-    // A deletion asked and refused reads the group's evaluations into a list
-    // of its own: the export still writes what the list shows.
-    auto *arvore = Filho<QTreeView>(*janela, "vstWumoGrupos");
-    arvore->setCurrentIndex(arvore->model()->index(0, 0, arvore->model()->index(0, 0)));
-    auto *busca = Filho<QLineEdit>(*janela, "edBusca");
-    busca->setText(QStringLiteral("Exemplo"));
-    QTest::keyClick(busca, Qt::Key_Return);
-    roteiro.Responder(rmNao);
-    Filho<QAction>(*janela, "miExcluirGrupo")->trigger();
+    // Refusing to overwrite the file leaves it as it was.
     roteiro.Limpar();
     roteiro.EscolherArquivo(arquivo);
     roteiro.Responder(rmNao);
@@ -324,10 +322,47 @@ TEST(TfrmPrincipalMenu, TheStatisticsExportWritesTheRowsOnScreenAndCountsThoseLe
               roteiro.Mostrados());
     EXPECT_EQ(QStringList{QStringLiteral("\"Completa\";\"52998224725\"")}, LinhasExportadas(arquivo));
 
+    // A deletion asked and refused reads the group's evaluations (a complete
+    // one) into a list of its own: the export still goes by what the list
+    // shows, where none is complete.
+    auto *arvore = Filho<QTreeView>(*janela, "vstWumoGrupos");
+    arvore->setCurrentIndex(arvore->model()->index(0, 0, arvore->model()->index(0, 0)));
+    auto *busca = Filho<QLineEdit>(*janela, "edBusca");
+    busca->setText(QStringLiteral("Exemplo"));
+    QTest::keyClick(busca, Qt::Key_Return);
+    roteiro.Responder(rmNao);
+    Filho<QAction>(*janela, "miExcluirGrupo")->trigger();
+    roteiro.Limpar();
     roteiro.EscolherArquivo(arquivo);
-    roteiro.Responder(rmSim);
     exportar->trigger();
-    EXPECT_EQ(QStringList(), LinhasExportadas(arquivo));
+    EXPECT_EQ(QStringList{QStringLiteral("Mensagem: Nenhuma avaliação com status completa para exportar.")},
+              roteiro.Mostrados());
+    EXPECT_EQ(QStringList{QStringLiteral("\"Completa\";\"52998224725\"")}, LinhasExportadas(arquivo));
+}
+
+// With no complete evaluation among those listed (none at all, or the
+// complete ones hidden by their switch) the export says so, asks for no file
+// and writes none.
+TEST(TfrmPrincipalMenu, AnExportWithNoCompleteEvaluationListedSaysSoAndWritesNoFile) {
+    for (const bool comCompletaOculta : {false, true}) {
+        const AmbientePrincipal programa(kAjuda);
+        if (comCompletaOculta)
+            programa.Salvar(*CandidatoCompleto(QStringLiteral("Completa")), 1);
+        const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
+        if (comCompletaOculta)
+            Clicar(Item(*janela, "chaveFinalizadas"));
+        ASSERT_EQ((QStringList{QStringLiteral("Exemplo 1"), QStringLiteral("Exemplo 2")}), NomesListados(*janela));
+        const QString arquivo = programa.Pasta().FilePath(QStringLiteral("estatistica.csv"));
+        RoteiroPrincipal roteiro;
+        roteiro.EscolherArquivo(arquivo);
+
+        Filho<QAction>(*janela, "miExportarEstatistica")->trigger();
+
+        EXPECT_EQ(QStringList{QStringLiteral("Mensagem: Nenhuma avaliação com status completa para exportar.")},
+                  roteiro.Mostrados())
+            << comCompletaOculta;
+        EXPECT_EQ(false, QFile::exists(arquivo)) << comCompletaOculta;
+    }
 }
 
 TEST(TfrmPrincipalMenu, BackUpAndRestoreRunUnderTheirTitleAndTheTreeShowsTheRestoredGroups) {
