@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFont>
 #include <QLineEdit>
@@ -223,6 +224,7 @@ TEST_F(TfrmPrincipalGrupos, AnEmptyOrBlankNameIsRefusedInABoxTheGroupKeepsItsNam
 TEST_F(TfrmPrincipalGrupos, AfterANewGroupAndADeletionTheHighlightedParentIsTheFocusedGroup) {
     FPrograma.Salvar(*NewCandidato(QStringLiteral("Em A")), FA);
     Abrir();
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR)));
     RoteiroPrincipal roteiro;
     int nova = -1;
     // The wizard's evaluation, with the examinee's data typed, is saved in
@@ -244,6 +246,9 @@ TEST_F(TfrmPrincipalGrupos, AfterANewGroupAndADeletionTheHighlightedParentIsTheF
         EXPECT_EQ(QModelIndexList{No(FA)}, FArvore->selectionModel()->selectedRows()) << caso.acao;
         EXPECT_EQ(QStringList{QStringLiteral("Em A")}, NomesListados(*FJanela)) << caso.acao;
         EXPECT_EQ(geFilho, FJanela->GrupoEstado()) << caso.acao;
+        EXPECT_TRUE(FJanela->grab().save(QStringLiteral(WUMO_SCREENSHOT_DIR "/principal-apos-%1.png")
+                                             .arg(QString::fromLatin1(caso.acao))))
+            << caso.acao;
 
         Clicar(Filho<QWidget>(*FJanela, "lbAdicionar"));
         EXPECT_EQ(QString::number(FA),

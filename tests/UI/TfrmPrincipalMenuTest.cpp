@@ -2,6 +2,8 @@
 #include <memory>
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest/QTest>
 
@@ -27,7 +30,10 @@
 #include "RoteiroPrincipal.h"
 #include "ArvoreDoCandidato.h"
 #include "TempDatabase.h"
+#include "FakeLogger.h"
+#include "UI/FormCommon.h"
 #include "UI/TToggleSwitch.h"
+#include "UI/TraducaoDoQt.h"
 #include "UI/TfrmAdicionarTeste.h"
 #include "UI/TfrmPrincipal.h"
 #include "UrlsAbertas.h"
@@ -388,7 +394,14 @@ TEST(TfrmPrincipalMenu, BackUpAndRestoreRunUnderTheirTitleAndTheTreeShowsTheRest
     const QString arquivo = programa.Pasta().FilePath(QStringLiteral("copia.bwumo"));
     RoteiroPrincipal roteiro;
     QStringList titulos;
-    roteiro.AoMostrar([&](QDialog &) { titulos.append(Titulo(*janela)); });
+    // The cursor each question waits under; the closing message of each
+    // process comes while its progress form shows the busy cursor.
+    QStringList cursores;
+    roteiro.AoMostrar([&](QDialog &) {
+        titulos.append(Titulo(*janela));
+        const QCursor *cursor = QApplication::overrideCursor();
+        cursores.append(cursor == nullptr ? QStringLiteral("normal") : QString::number(cursor->shape()));
+    });
     roteiro.EscolherArquivo(arquivo);
     Clicar(Item(*janela, "btnExecutarBackup"));
     ASSERT_TRUE(QFile::exists(arquivo)) << roteiro.Mostrados().join(QLatin1Char('|')).toStdString();
@@ -403,6 +416,9 @@ TEST(TfrmPrincipalMenu, BackUpAndRestoreRunUnderTheirTitleAndTheTreeShowsTheRest
     EXPECT_EQ(0, arvore->model()->rowCount(arvore->model()->index(0, 0)));
     EXPECT_TRUE(Filho<QLabel>(*janela, "pnlMensagemRestore")->text().startsWith(QStringLiteral("Último restauração feita em: ")));
     EXPECT_EQ(QStringLiteral("CONFIGURAÇÃO"), Titulo(*janela));
+    EXPECT_EQ(QStringList(cursores.size(), QStringLiteral("normal")), cursores);
+    EXPECT_LE(4, cursores.size());
+    EXPECT_EQ(nullptr, QApplication::overrideCursor());
     EXPECT_TRUE(titulos.contains(QStringLiteral("CÓPIA DE SEGURANÇA")));
     EXPECT_TRUE(titulos.contains(QStringLiteral("RESTAURAÇÃO DA CÓPIA DE SEGURANÇA")));
     EXPECT_TRUE(QFile::exists(dados.filePath(QStringLiteral("Trash/files/Wumo.dat"))));
@@ -442,6 +458,39 @@ TEST(TfrmPrincipalMenu, ScreenshotsOfTheListConfigurationAndAboutCards) {
     Filho<QTabWidget>(*janela, "pcConfiguracao")->setCurrentIndex(1);
     QCoreApplication::processEvents();
     EXPECT_TRUE(janela->grab().save(QStringLiteral(WUMO_SCREENSHOT_DIR "/principal-seguranca.png")));
+}
+
+// The boxes of the refused group name, of the help links without a server
+// and of an export with nothing complete, and the export's file dialog, with
+// Qt's texts translated as the program loads them.
+TEST(TfrmPrincipalMenu, ScreenshotsOfTheMessageBoxesAndTheExportDialog) {
+    FakeLogger logger;
+    QTranslator traducao;
+    CarregarTraducaoDoQt(traducao, logger);
+    const AmbientePrincipal programa(
+        std::map<QString, QString>{{QStringLiteral("ApresentarExportacaoEstatistica"), QStringLiteral("1")}});
+    const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR)));
+    RoteiroPrincipal roteiro;
+    QString arquivo;
+    roteiro.AoMostrar([&arquivo](QDialog &form) {
+        form.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form.grab().save(QStringLiteral(WUMO_SCREENSHOT_DIR "/") + arquivo)) << arquivo.toStdString();
+        form.hide();
+    });
+
+    arquivo = QStringLiteral("mensagem-nome-do-grupo-vazio.png");
+    ExibirMensagem(QStringLiteral("O nome do grupo não pode ficar vazio."), tmErro, bmOK, bpPrimeiro);
+    arquivo = QStringLiteral("mensagem-ajuda-sem-servidor.png");
+    Clicar(Item(*janela, "lbManual"));
+    arquivo = QStringLiteral("mensagem-exportacao-vazia.png");
+    Filho<QAction>(*janela, "miExportarEstatistica")->trigger();
+    programa.Salvar(*CandidatoCompleto(QStringLiteral("Completa")), 1);
+    janela->CarregarAvaliacoes();
+    arquivo = QStringLiteral("dialogo-exportacao.png");
+    Filho<QAction>(*janela, "miExportarEstatistica")->trigger();
+    EXPECT_EQ(4, roteiro.Mostrados().size()) << roteiro.Mostrados().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace
