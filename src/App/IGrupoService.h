@@ -8,6 +8,8 @@ class IGrupoService {
 public:
     virtual ~IGrupoService() = default;
 
+    // Save and Update refuse a group whose name is empty or blank with a
+    // business exception, before anything is written.
     virtual void Save(TGrupo &grupo) = 0;
     virtual void Delete(TGrupo &grupo) = 0;
     virtual void Update(TGrupo &grupo) = 0;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QPointer>
+#include <QTranslator>
 
 #include "Infra/AppContainer.h"
 #include "UI/FormCommon.h"
@@ -11,6 +12,7 @@
 #include "UI/TQtMessageBox.h"
 #include "UI/TQtPrinterList.h"
 #include "UI/TWumoApplication.h"
+#include "UI/TraducaoDoQt.h"
 #include "UI/TfrmPrincipal.h"
 
 namespace {
@@ -41,8 +43,10 @@ int ExecutarPrograma(TWumoApplication &application, const QString &programFolder
         AppContainer container(programFolder, std::make_shared<TQtPrinterList>(),
                                std::make_shared<TQtMessageBox>(), application);
         // Every box from here on, the failure of a start-up step too, shows
-        // in the forms' font.
+        // in the forms' font, and Qt's own texts in Portuguese.
         CarregarFontes(programFolder, *container.Logger());
+        QTranslator traducao;
+        CarregarTraducaoDoQt(traducao, *container.Logger());
         container.Startup();
 
         const std::unique_ptr<TfrmPrincipal> principal =

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "Domain/Model/Trim.h"
+#include "UI/CPFFormatado.h"
 
 namespace {
 
@@ -81,7 +82,9 @@ QDate LerData(const QString &texto, const QLocale &locale) {
 
 TBusca InterpretarBusca(const QString &texto, const QLocale &locale) {
     TBusca busca;
-    const QString limpo = Trim(texto);
+    // A CPF typed with its punctuation is searched as its digits.
+    const QString aparado = Trim(texto);
+    const QString limpo = DigitosDoCPFFormatado(aparado).value_or(aparado);
     if (limpo.isEmpty())
         return busca;
 

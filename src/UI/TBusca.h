@@ -28,6 +28,7 @@ struct TBusca {
 // The search a text typed in the search box asks for, judged on the text
 // without surrounding blanks: nothing when empty; a number when it is an
 // integer (digits beyond a 32-bit integer, such as most CPFs, search the
-// CPF alone); a date when it reads as one in the locale's short date form
+// CPF alone), a CPF with its punctuation (ddd.ddd.ddd-dd) counting as its
+// digits; a date when it reads as one in the locale's short date form
 // (day and month of one or two digits, a year of two or four); else a name.
 TBusca InterpretarBusca(const QString &texto, const QLocale &locale);

@@ -13,6 +13,9 @@ public:
     using TScript = std::function<int(QDialog &form)>;
 
     // Shows form modally and answers its result code (what its done() got).
+    // While the form is up the application's cursor is the normal one (a
+    // busy cursor set by the caller is put back afterwards), so that no
+    // question waits under the hourglass.
     static int Exec(QDialog &form);
 
     // Test seam: while a script is set every Exec hands its form to the

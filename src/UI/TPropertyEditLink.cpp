@@ -24,9 +24,8 @@ void TPropertyEditLink::setEditorData(QWidget *editor, const QModelIndex &index)
     static_cast<QLineEdit *>(editor)->setText(modelo->Dados(index).Value);
 }
 
-void TPropertyEditLink::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const {
-    model->setData(index, static_cast<QLineEdit *>(editor)->text().left(kTamanhoMaximo), Qt::EditRole);
-    emit EdicaoConcluida(index);
+void TPropertyEditLink::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const {
+    emit EdicaoConcluida(index, static_cast<QLineEdit *>(editor)->text().left(kTamanhoMaximo));
 }
 
 void TPropertyEditLink::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

@@ -3,9 +3,11 @@
 #include <QStyledItemDelegate>
 
 // The cell editor of the group tree: a single-line edit over the node's name.
-// Enter, or Up and Down, end the edit and store a changed name (the tree
-// reports the edit with EdicaoConcluida, also for an unchanged name); Escape
-// cancels it and reports nothing; Up and Down then move the tree's focus.
+// Enter, or Up and Down, end the edit and report the name typed with
+// EdicaoConcluida (also an unchanged one), leaving the node as it was: the
+// window stores the name in the node once the group was updated. Escape
+// cancels the edit and reports nothing; Up and Down then move the tree's
+// focus.
 class TPropertyEditLink final : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -25,8 +27,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 signals:
-    // The edit of the node ended with its text stored (changed or not).
-    void EdicaoConcluida(const QModelIndex &index) const;
+    // The edit of the node ended with nome typed (changed or not).
+    void EdicaoConcluida(const QModelIndex &index, const QString &nome) const;
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;

@@ -25,6 +25,7 @@
 #include "UI/Guarded.h"
 #include "UI/TMemoComLimite.h"
 #include "UI/TToggleSwitch.h"
+#include "UI/TValidadorCPF.h"
 
 namespace {
 
@@ -142,7 +143,10 @@ void TfrmPasso1::CriarCampos() {
     edNomeAvaliado = Edit(QStringLiteral("edNomeAvaliado"), 100);
     edIdade = EditNumerico(QStringLiteral("edIdade"), 3);
     edIdade->setFixedWidth(130);
-    edCPF = EditNumerico(QStringLiteral("edCPF"), 11);
+    // The validator keeps the field to 11 digits and turns a CPF pasted with
+    // its punctuation into its digits.
+    edCPF = Edit(QStringLiteral("edCPF"), TValidadorCPF::kLimiteDoCampo);
+    edCPF->setValidator(new TValidadorCPF(edCPF));
     edCPF->setFixedWidth(160);
     edNaturalidade = Edit(QStringLiteral("edNaturalidade"), 50);
     lsSexo =

@@ -1,5 +1,6 @@
 #include "UI/TfrmPrincipal.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -179,7 +180,7 @@ void TfrmPrincipal::Conectar() {
         FUi.pupGrupos->popup(FUi.vstWumoGrupos->viewport()->mapToGlobal(ponto));
     });
     connect(FEditor, &TPropertyEditLink::EdicaoConcluida, this,
-            Guarded([this](const QModelIndex &node) { EdicaoConcluida(node); }));
+            Guarded([this](const QModelIndex &node, const QString &nome) { EdicaoConcluida(node, nome); }));
     connect(FModeloGrupos, &TGruposModel::AvaliacaoSolta, this,
             Guarded([this](int id, const QModelIndex &grupo) { SoltarAvaliacao(id, grupo); }));
     connect(FUi.miNovoGrupo, &QAction::triggered, this, Guarded([this](bool) { NovoGrupo(); }));
@@ -476,21 +477,25 @@ bool TfrmPrincipal::PodeEditar(const QModelIndex &node) const {
            FModeloGrupos->Dados(node).ValueType != vtNone;
 }
 
-void TfrmPrincipal::EdicaoConcluida(const QModelIndex &node) {
+void TfrmPrincipal::EdicaoConcluida(const QModelIndex &node, const QString &nome) {
     const TPropertyData &dados = FModeloGrupos->Dados(node);
     TGrupo grupo;
     grupo.SetID(dados.Id);
     grupo.SetGrupoPai(dados.PaiId);
-    grupo.SetNomeGrupo(dados.Value);
+    grupo.SetNomeGrupo(nome);
+    // A name the service refuses leaves the node with the name it had.
     FGrupoService->Update(grupo);
+    FModeloGrupos->setData(node, nome);
     DefinirGrupoEstado(geNenhum);
 }
 
 void TfrmPrincipal::SelecionarGrupo(int id) {
+    // The highlighted group is the focused one, which the list shows and a
+    // new evaluation goes into.
     const QModelIndex node = FModeloGrupos->IndexDoGrupo(id);
     if (node.isValid())
-        FUi.vstWumoGrupos->selectionModel()->select(node, QItemSelectionModel::ClearAndSelect |
-                                                              QItemSelectionModel::Rows);
+        FUi.vstWumoGrupos->selectionModel()->setCurrentIndex(
+            node, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void TfrmPrincipal::NovoGrupo() {
@@ -675,16 +680,24 @@ void TfrmPrincipal::LogoPressionado(Qt::MouseButton botao, Qt::KeyboardModifiers
 void TfrmPrincipal::TutorialClick(const QObject *sender) {
     WUMO_ASSERT(sender != nullptr && sender->property(kPagina).isValid(),
                 QStringLiteral("Evento TutorialClick associado a um objeto que não é TComponent"));
-    if (FConfiguracaoService->Value().ServidorAjuda.trimmed().isEmpty())
+    if (!ServidorAjudaConfigurado())
         return;
     TfrmMensagemVideos::ApresentaMensagemVideos(ServiceFactory());
     AbrirEnderecoAjuda(QStringLiteral("/web/tutorial/details/%1").arg(sender->property(kPagina).toInt()));
 }
 
+bool TfrmPrincipal::ServidorAjudaConfigurado() {
+    if (!FConfiguracaoService->Value().ServidorAjuda.trimmed().isEmpty())
+        return true;
+    ExibirMensagem(QStringLiteral("O endereço das páginas de ajuda não está configurado (ServidorAjuda em Wumo.ini)."),
+                   tmAlerta, bmOK, bpPrimeiro);
+    return false;
+}
+
 void TfrmPrincipal::AbrirEnderecoAjuda(const QString &caminho) {
-    const QString servidor = FConfiguracaoService->Value().ServidorAjuda.trimmed();
-    if (servidor.isEmpty())
+    if (!ServidorAjudaConfigurado())
         return;
+    const QString servidor = FConfiguracaoService->Value().ServidorAjuda.trimmed();
     QUrl endereco;
     endereco.setScheme(QStringLiteral("https"));
     endereco.setAuthority(servidor);
@@ -754,6 +767,15 @@ void TfrmPrincipal::ExecutarProcesso(const QString &titulo, bool restauracao) {
 }
 
 void TfrmPrincipal::ExportarEstatistica() {
+    // Only complete evaluations are exported: without one there is no file
+    // to ask for.
+    if (std::none_of(FCandidatos->begin(), FCandidatos->end(), [](const TCandidato &candidato) {
+            return candidato.Avaliacao()->Status() == saCompleta;
+        })) {
+        ExibirMensagem(QStringLiteral("Nenhuma avaliação com status completa para exportar."), tmInformacao, bmOK,
+                       bpPrimeiro);
+        return;
+    }
     QFileDialog dialogo(this, QStringLiteral("Escolha o nome do arquivo"), QString(),
                         QStringLiteral("Arquivo CSV (*.csv)"));
     dialogo.setObjectName(QStringLiteral("dlgExportarCSV"));

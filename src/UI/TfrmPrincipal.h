@@ -97,7 +97,7 @@ private:
     void PostarEdicao(const QModelIndex &node);
     void WMStartEditing(const QPersistentModelIndex &node);
     bool PodeEditar(const QModelIndex &node) const;
-    void EdicaoConcluida(const QModelIndex &node);
+    void EdicaoConcluida(const QModelIndex &node, const QString &nome);
     void NovoGrupo();
     void ExcluirGrupo();
     void SelecionarGrupo(int id);
@@ -109,6 +109,10 @@ private:
     void PreencherSobre();
     void LogoPressionado(Qt::MouseButton botao, Qt::KeyboardModifiers teclas);
     void TutorialClick(const QObject *sender);
+    // Whether the configuration names the help server; when it does not,
+    // the user is told so.
+    bool ServidorAjudaConfigurado();
+    // Opens the page at caminho on the help server.
     void AbrirEnderecoAjuda(const QString &caminho);
     void SalvarChave(TToggleSwitch *chave, bool ligada);
     // Back-up or restore with its progress form, under its own title.

@@ -4,10 +4,12 @@
 #include <memory>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -208,6 +210,22 @@ TEST(ExecutarPrograma, OpensTheMainWindowOnAFreshProgramFolderAndEndsWithZeroWhe
     EXPECT_EQ(
         QStringLiteral("30\n"),
         RunSqlite3(pasta.MainDatabase(), QStringLiteral("SELECT MAX(NumVersao) FROM Versao;")));
+}
+
+// Qt's own texts (a standard button here) are in Portuguese while the
+// program runs, whatever the system's language.
+TEST(ExecutarPrograma, QtsOwnTextsReadInPortugueseWhileTheProgramRuns) {
+    const InstalledProgramFolder pasta;
+    const QTemporaryDir runtime;
+    QString cancelar;
+
+    const TExecucao execucao = Executar(pasta.Path(), runtime.path(), [&](QWidget &) {
+        const QDialogButtonBox caixa(QDialogButtonBox::Cancel);
+        cancelar = caixa.button(QDialogButtonBox::Cancel)->text();
+    });
+
+    EXPECT_EQ(0, execucao.Codigo);
+    EXPECT_EQ(QStringLiteral("Cancelar"), cancelar);
 }
 
 // The real executable, copied into the program folder it then belongs to,

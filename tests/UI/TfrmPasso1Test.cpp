@@ -417,6 +417,39 @@ TEST_F(Passo1Test, FieldsTakeNoMoreThanTheyHold) {
     EXPECT_EQ(QString(), idade.text());
 }
 
+TEST_F(Passo1Test, ACpfPastedWithItsPunctuationIsTakenAsItsDigitsAndANearMissIsRefused) {
+    Abrir();
+    auto &cpf = Campo<QLineEdit>("edCPF");
+    const auto colar = [&cpf](const QString &texto) {
+        QApplication::clipboard()->setText(texto);
+        QTest::keyClick(&cpf, Qt::Key_V, Qt::ControlModifier);
+    };
+    const std::pair<const char *, const char *> casos[] = {
+        {"529.982.247-25", "52998224725"},
+        {"52998224725", "52998224725"},
+        {"529.982.24725", ""},
+        {"529982247-25", ""},
+        {"529.982.247-2", ""},
+        {"529.982.247-255", ""},
+        {" 529.982.247-25", ""},
+        {"529.982.247-25 ", ""},
+        {"529,982,247-25", ""},
+    };
+    for (const auto &[colado, campo] : casos) {
+        cpf.clear();
+        colar(QString::fromLatin1(colado));
+        EXPECT_EQ(QString::fromLatin1(campo), cpf.text()) << colado;
+    }
+
+    // Pasted over what the field held, and stored by NEXT as its digits.
+    PreencherValido();
+    cpf.selectAll();
+    colar(QStringLiteral("111.444.777-35"));
+    EXPECT_EQ(QStringLiteral("11144477735"), cpf.text());
+    EXPECT_EQ(QStringList(), Avancar());
+    EXPECT_EQ(QStringLiteral("11144477735"), FCandidato->CPF());
+}
+
 TEST_F(Passo1Test, Screenshot) {
     Abrir();
     PreencherValido();

@@ -1,7 +1,9 @@
 #include <memory>
+#include <optional>
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFont>
 #include <QLineEdit>
@@ -13,13 +15,21 @@
 
 #include <gtest/gtest.h>
 
+#include "App/ICandidatoService.h"
+#include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
+#include "FakeLogger.h"
+#include "Infra/IExceptionHandlerHost.h"
+#include "Infra/TStacktraceExceptionHandler.h"
 #include "Infra/TipoMensagem.h"
 #include "AmbientePrincipal.h"
 #include "RoteiroPrincipal.h"
 #include "ArvoreDoCandidato.h"
 #include "SqlWrites.h"
 #include "TempDatabase.h"
+#include "UI/TQtMessageBox.h"
+#include "UI/TWumoApplication.h"
+#include "UI/TfrmAdicionarTeste.h"
 #include "UI/TfrmPrincipal.h"
 
 namespace {
@@ -153,6 +163,102 @@ TEST_F(TfrmPrincipalGrupos, RenameUpdatesTheGroupOnceAndMarksOnlyAChangedNameUnt
     EXPECT_EQ((QStringList{QStringLiteral("Wumo"), QStringLiteral("A"), QStringLiteral("Primeiro ano"),
                            QStringLiteral("B")}),
               Arvore());
+}
+
+// The program's application object as the exception handler sees it, with
+// the end of the program recorded instead of done.
+class ProgramaQueNaoTermina final : public IExceptionHandlerHost {
+public:
+    void SetExceptionHandler(THandler handler) override {
+        dynamic_cast<TWumoApplication &>(*QCoreApplication::instance()).SetExceptionHandler(std::move(handler));
+    }
+    void Terminate(int codigo) override { Codigo = codigo; }
+
+    std::optional<int> Codigo;
+};
+
+TEST_F(TfrmPrincipalGrupos, AnEmptyOrBlankNameIsRefusedInABoxTheGroupKeepsItsNameAndTheProgramGoesOn) {
+    Abrir();
+    const auto logger = std::make_shared<FakeLogger>();
+    ProgramaQueNaoTermina programa;
+    const TStacktraceExceptionHandler handler(logger, std::make_shared<TQtMessageBox>(), programa);
+    RoteiroPrincipal roteiro;
+    SqlWrites escritas(FPrograma.Banco());
+    const QStringList arvore{QStringLiteral("Wumo"), QStringLiteral("A"), QStringLiteral("A1"), QStringLiteral("B")};
+
+    for (const QString &digitado : {QString(), QStringLiteral("   ")}) {
+        QLineEdit *editor = DuploClique(FA1);
+        ASSERT_NE(nullptr, editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, digitado);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QStringList{QStringLiteral("Mensagem: O nome do grupo não pode ficar vazio.")}, roteiro.Mostrados())
+            << digitado.size();
+        EXPECT_EQ(arvore, Arvore()) << digitado.size();
+        roteiro.Limpar();
+    }
+    EXPECT_EQ(QStringList(), escritas.Writes());
+    EXPECT_EQ(QStringLiteral("Wumo<0 A<1 B<1 A1<2"), Grupos());
+    EXPECT_EQ(2, logger->TextsAt(FakeLogger::lvError).size());
+    EXPECT_EQ(QStringList(), logger->TextsAt(FakeLogger::lvFatal));
+    EXPECT_EQ(std::nullopt, programa.Codigo);
+
+    // The window goes on: a name given afterwards is stored.
+    QLineEdit *editor = DuploClique(FA1);
+    ASSERT_NE(nullptr, editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Primeiro ano"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QStringLiteral("Wumo<0 A<1 B<1 Primeiro ano<2"), Grupos());
+    EXPECT_EQ((QStringList{QStringLiteral("Wumo"), QStringLiteral("A"), QStringLiteral("Primeiro ano*"),
+                           QStringLiteral("B")}),
+              Arvore());
+}
+
+// After a group is made under A, and after A's child is deleted, A is both
+// highlighted and focused: the list shows A's evaluations and a new
+// evaluation is filed in A.
+TEST_F(TfrmPrincipalGrupos, AfterANewGroupAndADeletionTheHighlightedParentIsTheFocusedGroup) {
+    FPrograma.Salvar(*NewCandidato(QStringLiteral("Em A")), FA);
+    Abrir();
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR)));
+    RoteiroPrincipal roteiro;
+    int nova = -1;
+    // The wizard's evaluation, with the examinee's data typed, is saved in
+    // the group it was given.
+    roteiro.AoAbrirAssistente([&](TfrmAdicionarTeste &assistente) {
+        nova = FPrograma.Salvar(*NewCandidato(QStringLiteral("Nova")), assistente.Candidato()->Avaliacao()->Grupo_ID());
+    });
+    const struct {
+        const char *acao;
+        int clicado;
+        bool pergunta;
+    } casos[] = {{"miNovoGrupo", FA, false}, {"miExcluirGrupo", FA1, true}};
+    for (const auto &caso : casos) {
+        ClicarNo(caso.clicado);
+        if (caso.pergunta)
+            roteiro.Responder(rmSim);
+        Filho<QAction>(*FJanela, caso.acao)->trigger();
+        EXPECT_EQ(No(FA), FArvore->currentIndex()) << caso.acao;
+        EXPECT_EQ(QModelIndexList{No(FA)}, FArvore->selectionModel()->selectedRows()) << caso.acao;
+        EXPECT_EQ(QStringList{QStringLiteral("Em A")}, NomesListados(*FJanela)) << caso.acao;
+        EXPECT_EQ(geFilho, FJanela->GrupoEstado()) << caso.acao;
+        EXPECT_TRUE(FJanela->grab().save(QStringLiteral(WUMO_SCREENSHOT_DIR "/principal-apos-%1.png")
+                                             .arg(QString::fromLatin1(caso.acao))))
+            << caso.acao;
+
+        Clicar(Filho<QWidget>(*FJanela, "lbAdicionar"));
+        EXPECT_EQ(QString::number(FA),
+                  FPrograma.Sql(QStringLiteral("SELECT Grupo_ID FROM Avaliacao WHERE Candidato_ID = %1;").arg(nova)))
+            << caso.acao;
+        EXPECT_EQ((QStringList{QStringLiteral("Em A"), QStringLiteral("Nova")}), NomesListados(*FJanela)) << caso.acao;
+        FPrograma.Candidatos().DeleteById(nova);
+        FJanela->CarregarAvaliacoes();
+    }
+    EXPECT_EQ(QStringLiteral("Wumo<0 A<1 B<1 Novo Grupo<2"), Grupos());
 }
 
 TEST_F(TfrmPrincipalGrupos, AGroupWithChildrenIsNotDeleted) {

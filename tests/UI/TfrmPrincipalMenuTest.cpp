@@ -2,6 +2,8 @@
 #include <memory>
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest/QTest>
 
@@ -27,7 +30,10 @@
 #include "RoteiroPrincipal.h"
 #include "ArvoreDoCandidato.h"
 #include "TempDatabase.h"
+#include "FakeLogger.h"
+#include "UI/FormCommon.h"
 #include "UI/TToggleSwitch.h"
+#include "UI/TraducaoDoQt.h"
 #include "UI/TfrmAdicionarTeste.h"
 #include "UI/TfrmPrincipal.h"
 #include "UrlsAbertas.h"
@@ -204,7 +210,8 @@ TEST(TfrmPrincipalMenu, TheConfigurationSwitchesShowTheConfigurationAndSaveTheFi
     EXPECT_TRUE(programa.Configuracao().ApresentarUltimoScanner);
 }
 
-TEST(TfrmPrincipalMenu, HelpLinksOpenOnTheHelpServerAndTutorialsAfterTheVideosNotice) {
+// Without a help server every link says so and opens nothing.
+TEST(TfrmPrincipalMenu, HelpLinksOpenOnTheHelpServerTutorialsAfterTheVideosNoticeAndWithoutOneSaySo) {
     const struct {
         const char *clicado;
         const char *endereco;
@@ -223,8 +230,12 @@ TEST(TfrmPrincipalMenu, HelpLinksOpenOnTheHelpServerAndTutorialsAfterTheVideosNo
             const UrlsAbertas abertas(QStringLiteral("https"));
             RoteiroPrincipal roteiro;
             Clicar(Item(*janela, caso.clicado));
-            const QStringList avisos = comServidor && caso.aviso ? QStringList{QStringLiteral("frmMensagemVideos")}
-                                                                 : QStringList();
+            QStringList avisos;
+            if (!comServidor)
+                avisos << QStringLiteral("Mensagem: O endereço das páginas de ajuda não está configurado "
+                                         "(ServidorAjuda em Wumo.ini).");
+            else if (caso.aviso)
+                avisos << QStringLiteral("frmMensagemVideos");
             const QList<QUrl> enderecos =
                 comServidor ? QList<QUrl>{QUrl(QString::fromLatin1(caso.endereco))} : QList<QUrl>();
             EXPECT_EQ(avisos, roteiro.Mostrados()) << caso.clicado << comServidor;
@@ -259,6 +270,7 @@ TEST(TfrmPrincipalMenu, TheAboutCardIsFilledAfreshEachTime) {
 TEST(TfrmPrincipalMenu, TheStatisticsEntryFollowsItsSwitchAndACancelledDialogWritesNothing) {
     for (const bool apresentar : {false, true}) {
         const AmbientePrincipal programa(apresentar ? kAjuda : std::map<QString, QString>());
+        programa.Salvar(*CandidatoCompleto(QStringLiteral("Completa")), 1);
         const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
         auto *exportar = Filho<QAction>(*janela, "miExportarEstatistica");
         EXPECT_EQ(apresentar, exportar->isVisible());
@@ -306,15 +318,7 @@ TEST(TfrmPrincipalMenu, TheStatisticsExportWritesTheRowsOnScreenAndCountsThoseLe
               roteiro.Mostrados());
     EXPECT_EQ(QStringList{QStringLiteral("\"Completa\";\"52998224725\"")}, LinhasExportadas(arquivo));
 
-    // A deletion asked and refused reads the group's evaluations into a list
-    // of its own: the export still writes what the list shows.
-    auto *arvore = Filho<QTreeView>(*janela, "vstWumoGrupos");
-    arvore->setCurrentIndex(arvore->model()->index(0, 0, arvore->model()->index(0, 0)));
-    auto *busca = Filho<QLineEdit>(*janela, "edBusca");
-    busca->setText(QStringLiteral("Exemplo"));
-    QTest::keyClick(busca, Qt::Key_Return);
-    roteiro.Responder(rmNao);
-    Filho<QAction>(*janela, "miExcluirGrupo")->trigger();
+    // Refusing to overwrite the file leaves it as it was.
     roteiro.Limpar();
     roteiro.EscolherArquivo(arquivo);
     roteiro.Responder(rmNao);
@@ -324,10 +328,47 @@ TEST(TfrmPrincipalMenu, TheStatisticsExportWritesTheRowsOnScreenAndCountsThoseLe
               roteiro.Mostrados());
     EXPECT_EQ(QStringList{QStringLiteral("\"Completa\";\"52998224725\"")}, LinhasExportadas(arquivo));
 
+    // A deletion asked and refused reads the group's evaluations (a complete
+    // one) into a list of its own: the export still goes by what the list
+    // shows, where none is complete.
+    auto *arvore = Filho<QTreeView>(*janela, "vstWumoGrupos");
+    arvore->setCurrentIndex(arvore->model()->index(0, 0, arvore->model()->index(0, 0)));
+    auto *busca = Filho<QLineEdit>(*janela, "edBusca");
+    busca->setText(QStringLiteral("Exemplo"));
+    QTest::keyClick(busca, Qt::Key_Return);
+    roteiro.Responder(rmNao);
+    Filho<QAction>(*janela, "miExcluirGrupo")->trigger();
+    roteiro.Limpar();
     roteiro.EscolherArquivo(arquivo);
-    roteiro.Responder(rmSim);
     exportar->trigger();
-    EXPECT_EQ(QStringList(), LinhasExportadas(arquivo));
+    EXPECT_EQ(QStringList{QStringLiteral("Mensagem: Nenhuma avaliação com status completa para exportar.")},
+              roteiro.Mostrados());
+    EXPECT_EQ(QStringList{QStringLiteral("\"Completa\";\"52998224725\"")}, LinhasExportadas(arquivo));
+}
+
+// With no complete evaluation among those listed (none at all, or the
+// complete ones hidden by their switch) the export says so, asks for no file
+// and writes none.
+TEST(TfrmPrincipalMenu, AnExportWithNoCompleteEvaluationListedSaysSoAndWritesNoFile) {
+    for (const bool comCompletaOculta : {false, true}) {
+        const AmbientePrincipal programa(kAjuda);
+        if (comCompletaOculta)
+            programa.Salvar(*CandidatoCompleto(QStringLiteral("Completa")), 1);
+        const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
+        if (comCompletaOculta)
+            Clicar(Item(*janela, "chaveFinalizadas"));
+        ASSERT_EQ((QStringList{QStringLiteral("Exemplo 1"), QStringLiteral("Exemplo 2")}), NomesListados(*janela));
+        const QString arquivo = programa.Pasta().FilePath(QStringLiteral("estatistica.csv"));
+        RoteiroPrincipal roteiro;
+        roteiro.EscolherArquivo(arquivo);
+
+        Filho<QAction>(*janela, "miExportarEstatistica")->trigger();
+
+        EXPECT_EQ(QStringList{QStringLiteral("Mensagem: Nenhuma avaliação com status completa para exportar.")},
+                  roteiro.Mostrados())
+            << comCompletaOculta;
+        EXPECT_EQ(false, QFile::exists(arquivo)) << comCompletaOculta;
+    }
 }
 
 TEST(TfrmPrincipalMenu, BackUpAndRestoreRunUnderTheirTitleAndTheTreeShowsTheRestoredGroups) {
@@ -353,7 +394,14 @@ TEST(TfrmPrincipalMenu, BackUpAndRestoreRunUnderTheirTitleAndTheTreeShowsTheRest
     const QString arquivo = programa.Pasta().FilePath(QStringLiteral("copia.bwumo"));
     RoteiroPrincipal roteiro;
     QStringList titulos;
-    roteiro.AoMostrar([&](QDialog &) { titulos.append(Titulo(*janela)); });
+    // The cursor each question waits under; the closing message of each
+    // process comes while its progress form shows the busy cursor.
+    QStringList cursores;
+    roteiro.AoMostrar([&](QDialog &) {
+        titulos.append(Titulo(*janela));
+        const QCursor *cursor = QApplication::overrideCursor();
+        cursores.append(cursor == nullptr ? QStringLiteral("normal") : QString::number(cursor->shape()));
+    });
     roteiro.EscolherArquivo(arquivo);
     Clicar(Item(*janela, "btnExecutarBackup"));
     ASSERT_TRUE(QFile::exists(arquivo)) << roteiro.Mostrados().join(QLatin1Char('|')).toStdString();
@@ -368,6 +416,9 @@ TEST(TfrmPrincipalMenu, BackUpAndRestoreRunUnderTheirTitleAndTheTreeShowsTheRest
     EXPECT_EQ(0, arvore->model()->rowCount(arvore->model()->index(0, 0)));
     EXPECT_TRUE(Filho<QLabel>(*janela, "pnlMensagemRestore")->text().startsWith(QStringLiteral("Último restauração feita em: ")));
     EXPECT_EQ(QStringLiteral("CONFIGURAÇÃO"), Titulo(*janela));
+    EXPECT_EQ(QStringList(cursores.size(), QStringLiteral("normal")), cursores);
+    EXPECT_LE(4, cursores.size());
+    EXPECT_EQ(nullptr, QApplication::overrideCursor());
     EXPECT_TRUE(titulos.contains(QStringLiteral("CÓPIA DE SEGURANÇA")));
     EXPECT_TRUE(titulos.contains(QStringLiteral("RESTAURAÇÃO DA CÓPIA DE SEGURANÇA")));
     EXPECT_TRUE(QFile::exists(dados.filePath(QStringLiteral("Trash/files/Wumo.dat"))));
@@ -407,6 +458,39 @@ TEST(TfrmPrincipalMenu, ScreenshotsOfTheListConfigurationAndAboutCards) {
     Filho<QTabWidget>(*janela, "pcConfiguracao")->setCurrentIndex(1);
     QCoreApplication::processEvents();
     EXPECT_TRUE(janela->grab().save(QStringLiteral(WUMO_SCREENSHOT_DIR "/principal-seguranca.png")));
+}
+
+// The boxes of the refused group name, of the help links without a server
+// and of an export with nothing complete, and the export's file dialog, with
+// Qt's texts translated as the program loads them.
+TEST(TfrmPrincipalMenu, ScreenshotsOfTheMessageBoxesAndTheExportDialog) {
+    FakeLogger logger;
+    QTranslator traducao;
+    CarregarTraducaoDoQt(traducao, logger);
+    const AmbientePrincipal programa(
+        std::map<QString, QString>{{QStringLiteral("ApresentarExportacaoEstatistica"), QStringLiteral("1")}});
+    const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR)));
+    RoteiroPrincipal roteiro;
+    QString arquivo;
+    roteiro.AoMostrar([&arquivo](QDialog &form) {
+        form.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form.grab().save(QStringLiteral(WUMO_SCREENSHOT_DIR "/") + arquivo)) << arquivo.toStdString();
+        form.hide();
+    });
+
+    arquivo = QStringLiteral("mensagem-nome-do-grupo-vazio.png");
+    ExibirMensagem(QStringLiteral("O nome do grupo não pode ficar vazio."), tmErro, bmOK, bpPrimeiro);
+    arquivo = QStringLiteral("mensagem-ajuda-sem-servidor.png");
+    Clicar(Item(*janela, "lbManual"));
+    arquivo = QStringLiteral("mensagem-exportacao-vazia.png");
+    Filho<QAction>(*janela, "miExportarEstatistica")->trigger();
+    programa.Salvar(*CandidatoCompleto(QStringLiteral("Completa")), 1);
+    janela->CarregarAvaliacoes();
+    arquivo = QStringLiteral("dialogo-exportacao.png");
+    Filho<QAction>(*janela, "miExportarEstatistica")->trigger();
+    EXPECT_EQ(4, roteiro.Mostrados().size()) << roteiro.Mostrados().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -130,6 +130,10 @@ TEST(TfrmPrincipal, SearchesByNumberCpfDateOrNameAsTheTextReads) {
         // Beyond a 32-bit integer: the CPF alone.
         {"2147483648", tbNumero, -1, {}, {}},
         {"12345678901", tbNumero, -1, {}, {QStringLiteral("Ana Souza")}},
+        // A CPF typed with its punctuation is its digits; a near miss is a name.
+        {" 123.456.789-01 ", tbNumero, -1, {}, {QStringLiteral("Ana Souza")}},
+        {"123.456.78901", tbNome, 0, {}, {}},
+        {"123.456.789-1", tbNome, 0, {}, {}},
         {"12/05/2023", tbData, 0, QDate(2023, 5, 12), {QStringLiteral("Ana Souza")}},
         {"1/2/23", tbData, 0, QDate(2023, 2, 1), {QStringLiteral("Bruno Lima")}},
         {"Ma%ria", tbNome, 0, {}, {QStringLiteral("Maria Silva")}},
@@ -139,7 +143,9 @@ TEST(TfrmPrincipal, SearchesByNumberCpfDateOrNameAsTheTextReads) {
         EXPECT_EQ(caso.tipo, janela->Busca().Tipo) << caso.texto;
         if (caso.tipo == tbNumero) {
             EXPECT_EQ(caso.numeroFolha, janela->Busca().NumeroFolha) << caso.texto;
-            EXPECT_EQ(QString::fromUtf8(caso.texto).trimmed(), janela->Busca().CPF) << caso.texto;
+            EXPECT_EQ(QString::fromUtf8(caso.texto).trimmed().remove(QLatin1Char('.')).remove(QLatin1Char('-')),
+                      janela->Busca().CPF)
+                << caso.texto;
         }
         EXPECT_EQ(caso.data, janela->Busca().Data) << caso.texto;
         EXPECT_EQ(caso.nomes, Nomes(*janela)) << caso.texto;
