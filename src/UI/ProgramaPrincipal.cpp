@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "Infra/AppContainer.h"
+#include "Infra/TRecuperacaoDeRestauracao.h"
 #include "UI/FormCommon.h"
 #include "UI/Fontes.h"
 #include "UI/TQtMessageBox.h"
@@ -43,6 +44,9 @@ int ExecutarPrograma(TWumoApplication &application, const QString &programFolder
         // Every box from here on, the failure of a start-up step too, shows
         // in the forms' font.
         CarregarFontes(programFolder, *container.Logger());
+        // Before the configuration is read: a restore cut short by a crash is
+        // undone or finished, so the configured data is where it belongs.
+        TRecuperacaoDeRestauracao(programFolder, *container.Logger()).Executar();
         container.Startup();
 
         const std::unique_ptr<TfrmPrincipal> principal =

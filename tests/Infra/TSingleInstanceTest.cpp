@@ -1,11 +1,14 @@
 #include "Infra/TSingleInstance.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include "Domain/Model/AppExceptions.h"
 
 namespace {
 
@@ -45,6 +48,39 @@ TEST(TSingleInstance, ASecondStartEndsWithZeroAndTheFirstIsAskedToRaise) {
     // one after that start died holding the lock.
     EXPECT_EQ(2, RunProbe(programFolder.path(), runtimeFolder.path()));
     EXPECT_EQ(2, RunProbe(programFolder.path(), runtimeFolder.path()));
+}
+
+// The lock lives in the program folder: a start of another user or session
+// (another runtime folder) finds it and cannot reach the holder.
+TEST(TSingleInstance, ALockHeldWhereTheHolderCannotBeReachedEndsTheStartWithTheMessage) {
+    int argc = 1;
+    char name[] = "test";
+    char *argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    QTemporaryDir programFolder;
+    QTemporaryDir holderRuntime;
+    QTemporaryDir ownRuntime;
+    QProcess holder;
+    holder.start(QStringLiteral(SINGLE_INSTANCE_PROBE),
+                 {programFolder.path(), holderRuntime.path(), QStringLiteral("segurar")});
+    ASSERT_TRUE(holder.waitForReadyRead(30000));
+    ASSERT_EQ(QByteArray("pronto\n"), holder.readAllStandardOutput());
+
+    TSingleInstance second(programFolder.path(), ownRuntime.path());
+    try {
+        second.Acquire({});
+        ADD_FAILURE() << "a second instance started";
+    } catch (const EAppBusinessException &e) {
+        EXPECT_STREQ("O Wumo já está aberto nesta pasta por outro usuário ou sessão.", e.what());
+    }
+    EXPECT_EQ(QStringList(), QDir(ownRuntime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    // The holder's own session still reaches it.
+    EXPECT_EQ(0, RunProbe(programFolder.path(), holderRuntime.path()));
+
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(30000));
+    EXPECT_EQ(0, holder.exitCode());
+    EXPECT_EQ(2, RunProbe(programFolder.path(), ownRuntime.path()));
 }
 
 } // namespace
