@@ -18,7 +18,10 @@ TRecuperacaoDeRestauracao::TRecuperacaoDeRestauracao(QString programFolder, ILog
 void TRecuperacaoDeRestauracao::Executar() {
     if (std::optional<TTrocaDeRestauracao> troca = TTrocaDeRestauracao::Ler(FProgramFolder, FLogger)) {
         const TTrocaDeRestauracao::TLocais &locais = troca->Locais();
-        if (troca->Concluida()) {
+        if (troca->Resolvida()) {
+            FLogger.InfoFmt(QStringLiteral("Descartando as pastas de uma restauração já resolvida do banco de dados [%s]."),
+                            {locais.Banco});
+        } else if (troca->Concluida()) {
             FLogger.InfoFmt(QStringLiteral("Concluindo a restauração interrompida do banco de dados [%s] e da pasta [%s]."),
                             {locais.Banco, locais.Pasta});
             try {

@@ -98,7 +98,7 @@ std::optional<TTrocaDeRestauracao> TTrocaDeRestauracao::Ler(const QString &progr
     for (const QString *caminho : {&locais.Banco, &locais.Pasta, &locais.PreparacaoDoBanco, &locais.PreparacaoDaPasta})
         if (!QDir::isAbsolutePath(*caminho))
             throw danificado();
-    if (passo < -1 || passo > kUltimoPasso)
+    if (passo < -1 || passo > kResolvida)
         throw danificado();
     return TTrocaDeRestauracao(programFolder, std::move(locais), passo, logger);
 }
@@ -171,8 +171,9 @@ void TTrocaDeRestauracao::Trocar() {
 }
 
 void TTrocaDeRestauracao::Desfazer() {
-    // Before step 0 the staged data may be partial, and nothing live moved.
-    if (FPasso < 0)
+    // Before step 0 the staged data may be partial, and nothing live moved;
+    // once resolved, the staging folders may be partly discarded.
+    if (FPasso < 0 || Resolvida())
         return;
     for (int passo = kUltimoPasso; passo >= 1; --passo) {
         const TMovimento movimento = Movimento(passo);
@@ -196,6 +197,8 @@ QString TTrocaDeRestauracao::Concluir() {
 }
 
 void TTrocaDeRestauracao::Encerrar() {
+    FPasso = kResolvida;
+    Gravar();
     TDadosSubstituidos substituidos(QFileInfo(FLocais.Banco).absolutePath(), *FLogger);
     Descartar(FLocais.PreparacaoDoBanco, substituidos, *FLogger);
     if (FLocais.PreparacaoDaPasta != FLocais.PreparacaoDoBanco)

@@ -18,7 +18,8 @@ class TDadosSubstituidos;
 // the live evaluations folder and the staging folders, and a step: -1 while
 // the archive is extracted (nothing live moved), 0 just before the first
 // rename (the staged data complete), then the number of each move once its
-// rename is done:
+// rename is done, and 6 once the swap is undone or finished (the staging
+// folders are then only discarded, never read again):
 //   1. the database's SQLite journal, when there is one, into "anterior";
 //   2. the database into "anterior";
 //   3. the evaluations folder into "anterior";
@@ -28,6 +29,7 @@ class TDadosSubstituidos;
 class TTrocaDeRestauracao {
 public:
     static constexpr int kUltimoPasso = 5;
+    static constexpr int kResolvida = 6;
 
     struct TLocais {
         QString Banco;
@@ -65,18 +67,21 @@ public:
     void Trocar();
     // Every rename done and recorded.
     bool Concluida() const { return FPasso == kUltimoPasso; }
+    // Undone or finished: only the staging folders are left to discard.
+    bool Resolvida() const { return FPasso == kResolvida; }
     // Puts back every move whose rename is done, the last first; a move is
     // done when its destination exists and its source does not (so one done
     // just before a crash, without its journal, is put back too). Nothing
-    // when the staged data was not yet complete. Raises EInOutError when a
-    // rename fails.
+    // when the staged data was not yet complete or the swap is resolved.
+    // Raises EInOutError when a rename fails.
     void Desfazer();
     // Puts the data moved into "anterior" away (the trash or the dated
     // folder beside the database); answers the dated folder, or empty when
     // everything went to the trash. Raises EInOutError when something
     // cannot be put away.
     QString Concluir();
-    // The staging folders are discarded and the journal removed.
+    // Records the swap as resolved, discards the staging folders and
+    // removes the journal.
     void Encerrar();
 
 private:

@@ -683,6 +683,25 @@ TEST_F(BackupRestoreTest, AStagingFolderLeftWithoutAJournalKeepsItsOldDataInADat
               FLogger->TextsAt(FakeLogger::lvInfo).value(0));
 }
 
+// A kill while the staging folder of a resolved swap was being discarded:
+// what is left of it goes, and the live data, whose staged twin is gone
+// already, stays where it is.
+TEST_F(BackupRestoreTest, AJournalOfAResolvedSwapOnlyDiscardsWhatIsLeftOfItsStaging) {
+    const TTree live = Tree(FFolder.Path());
+    const QString staging = FFolder.FilePath(QStringLiteral(".wumo-restauracao-Ab12Cd"));
+    FFolder.MakeFolder(QStringLiteral(".wumo-restauracao-Ab12Cd/anterior"));
+    FFolder.WriteFile(QStringLiteral(".wumo-restauracao.json"),
+                      QStringLiteral(R"({"banco": "%1", "pasta": "%2", "preparacaoDoBanco": "%3",
+                                         "preparacaoDaPasta": "%3", "passo": 6})")
+                          .arg(FFolder.FilePath(QStringLiteral("Wumo.dat")),
+                               FFolder.FilePath(QStringLiteral("Avaliacoes")), staging)
+                          .toUtf8());
+
+    TRecuperacaoDeRestauracao(FFolder.Path(), *FLogger).Executar();
+
+    EXPECT_EQ(live, Tree(FFolder.Path()));
+}
+
 // Where a restore killed just before its Nth rename leaves the journal, and
 // what the next start then finds: the data from before or the restored data.
 struct KillPoint {
@@ -705,6 +724,7 @@ const KillPoint kKillPoints[] = {
     {"the journal's write of step 5", 4, false},
     {"the old evaluations folder's move to the trash", 5, true},
     {"the old database's move to the trash", 5, true},
+    {"the journal's write of the swap resolved", 5, true},
     {"the configuration's save", -2, true},
 };
 
