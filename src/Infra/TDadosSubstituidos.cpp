@@ -14,7 +14,8 @@
 
 namespace {
 
-const QFileDevice::Permissions kSoDoDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+const QFileDevice::Permissions kSoDoDono =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 // The user's trash, "$XDG_DATA_HOME/Trash"; empty when its folders cannot be
 // made (the trash then takes nothing).
@@ -35,7 +36,8 @@ QString PastaDaLixeira() {
 } // namespace
 
 TDadosSubstituidos::TDadosSubstituidos(QString pastaDoBanco, ILoggerService &logger)
-    : FPastaDoBanco(std::move(pastaDoBanco)), FLogger(logger) {}
+    : FPastaDoBanco(std::move(pastaDoBanco)), FLogger(logger) {
+}
 
 void TDadosSubstituidos::Guardar(const QString &caminho) {
     FLogger.InfoFmt(QFileInfo(caminho).isDir() ? QStringLiteral("Excluindo a pasta [%s].")
@@ -69,7 +71,8 @@ void TDadosSubstituidos::GuardarNaPasta(const QString &caminho) {
     if (FPasta.isEmpty()) {
         const QDir pai(FPastaDoBanco);
         const QString nome =
-            QStringLiteral("Substituídos-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+            QStringLiteral("Substituídos-") +
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         // A second restore within the same second gets a folder of its own.
         for (int n = 1; FPasta.isEmpty() && n <= 100; ++n) {
             const QString candidato = n == 1 ? nome : nome + QStringLiteral("-%1").arg(n);
@@ -77,11 +80,13 @@ void TDadosSubstituidos::GuardarNaPasta(const QString &caminho) {
                 FPasta = pai.filePath(candidato);
         }
         if (FPasta.isEmpty())
-            throw EInOutError(QStringLiteral("Não foi possível criar a pasta [%1].").arg(pai.filePath(nome)));
+            throw EInOutError(
+                QStringLiteral("Não foi possível criar a pasta [%1].").arg(pai.filePath(nome)));
     }
     const QString destino = QDir(FPasta).filePath(QFileInfo(caminho).fileName());
     if (QFileInfo::exists(destino))
-        throw EInOutError(QStringLiteral("Não foi possível guardar [%1]: [%2] já existe.").arg(caminho, destino));
+        throw EInOutError(
+            QStringLiteral("Não foi possível guardar [%1]: [%2] já existe.").arg(caminho, destino));
     FLogger.InfoFmt(QStringLiteral("Guardando [%s] em [%s]."), {caminho, destino});
     RenomearArquivo(caminho, destino);
 }

@@ -98,12 +98,15 @@ void TProcessoBackup::GravarArquivo(const TLocais &locais) {
 void TProcessoBackup::RemoverTemporariosAbandonados(const QString &pasta) {
     static const QRegularExpression padrao(QStringLiteral("^\\..+\\.bwumo\\.[A-Za-z0-9]{6}$"),
                                            QRegularExpression::CaseInsensitiveOption);
-    for (const QFileInfo &arquivo : QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo &arquivo :
+         QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (!padrao.match(arquivo.fileName()).hasMatch())
             continue;
-        Logger().InfoFmt(QStringLiteral("Excluindo o arquivo temporário abandonado [%s]."), {arquivo.absoluteFilePath()});
+        Logger().InfoFmt(QStringLiteral("Excluindo o arquivo temporário abandonado [%s]."),
+                         {arquivo.absoluteFilePath()});
         if (!QFile::remove(arquivo.absoluteFilePath()))
-            Logger().WarnFmt(QStringLiteral("Não foi possível excluir o arquivo [%s]."), {arquivo.absoluteFilePath()});
+            Logger().WarnFmt(QStringLiteral("Não foi possível excluir o arquivo [%s]."),
+                             {arquivo.absoluteFilePath()});
     }
 }
 

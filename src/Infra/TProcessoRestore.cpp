@@ -74,7 +74,8 @@ std::vector<TDestino> Planejar(const std::vector<TZipEntry> &entradas, const QSt
         const std::uint64_t maximo = destino.EhBanco ? limites.Banco : limites.Arquivo;
         if (destino.Entrada->Size > maximo)
             throw EAppBusinessException(
-                QStringLiteral("Arquivo de backup inválido: a entrada [%1] excede o tamanho máximo de %2 MB.")
+                QStringLiteral(
+                    "Arquivo de backup inválido: a entrada [%1] excede o tamanho máximo de %2 MB.")
                     .arg(destino.Entrada->Name)
                     .arg(maximo / kMiB));
     }
@@ -92,22 +93,26 @@ void VerificarEspacoLivre(const std::vector<TDestino> &plano, const QStringList 
         const qint64 livre = QStorageInfo(pasta).bytesAvailable();
         if (livre < 0 || static_cast<std::uint64_t>(livre) < necessario)
             throw EAppBusinessException(
-                QStringLiteral("Espaço livre insuficiente para restaurar o backup: são necessários %1 MB.")
+                QStringLiteral(
+                    "Espaço livre insuficiente para restaurar o backup: são necessários %1 MB.")
                     .arg((necessario + kMiB - 1) / kMiB));
     }
 }
 
 } // namespace
 
-TProcessoRestore::TProcessoRestore(IFormularioProgresso &formularioProgresso, IFileDialogs &dialogos,
-                                   std::shared_ptr<IMessageBox> mensagens, std::shared_ptr<ILoggerService> logger,
+TProcessoRestore::TProcessoRestore(IFormularioProgresso &formularioProgresso,
+                                   IFileDialogs &dialogos, std::shared_ptr<IMessageBox> mensagens,
+                                   std::shared_ptr<ILoggerService> logger,
                                    std::shared_ptr<IConfiguracaoService> configuracaoService,
-                                   std::shared_ptr<IUtilityService> utilityService, QString programFolder,
-                                   int versaoRequerida, TLimitesDaRestauracao limites)
-    : TAbstractProcessoBackupRestore(formularioProgresso, dialogos, std::move(mensagens), std::move(logger),
-                                     std::move(configuracaoService), std::move(utilityService),
-                                     std::move(programFolder)),
-      FVersaoRequerida(versaoRequerida), FLimites(limites) {}
+                                   std::shared_ptr<IUtilityService> utilityService,
+                                   QString programFolder, int versaoRequerida,
+                                   TLimitesDaRestauracao limites)
+    : TAbstractProcessoBackupRestore(formularioProgresso, dialogos, std::move(mensagens),
+                                     std::move(logger), std::move(configuracaoService),
+                                     std::move(utilityService), std::move(programFolder)),
+      FVersaoRequerida(versaoRequerida), FLimites(limites) {
+}
 
 bool TProcessoRestore::ExecutarAntes() {
     Logger().Info(QStringLiteral("Iniciando restore..."));
@@ -137,9 +142,11 @@ void TProcessoRestore::ExecutarOperacao() {
         ConfiguracaoService().Value().DataUltimoRestore = QDateTime::currentDateTime();
         SalvarConfiguracao();
         Logger().Info(QStringLiteral("Processo de restore concluido."));
-        QString mensagem = QStringLiteral("Processo de restauração da cópia de segurança finalizado!");
+        QString mensagem =
+            QStringLiteral("Processo de restauração da cópia de segurança finalizado!");
         if (!guardados.isEmpty())
-            mensagem += QStringLiteral(" Os dados substituídos foram guardados em [%1].").arg(guardados);
+            mensagem +=
+                QStringLiteral(" Os dados substituídos foram guardados em [%1].").arg(guardados);
         Mensagens().Exibir(mensagem, tmInformacao, bmOK, bpPrimeiro);
     } catch (const std::exception &e) {
         const QString mensagem = QString::fromUtf8(e.what());
@@ -154,7 +161,8 @@ QString TProcessoRestore::Restaurar() {
     Logger().InfoFmt(QStringLiteral("Realizando o restore do arquivo: [%s]."), {FNomeArquivoBackup});
     Logger().InfoFmt(QStringLiteral("Utilizando o diretorio base: [%s]."), {Base()});
     const TZipReader zip(FNomeArquivoBackup);
-    const std::vector<TDestino> plano = Planejar(zip.Entries(), locais.EntradaBanco, locais.EntradaPasta, FLimites);
+    const std::vector<TDestino> plano =
+        Planejar(zip.Entries(), locais.EntradaBanco, locais.EntradaPasta, FLimites);
     const QString banco = QFileInfo(locais.Banco).absoluteFilePath();
     const QString pasta = QFileInfo(locais.Pasta).absoluteFilePath();
     VerificarEspacoLivre(plano, {QFileInfo(banco).absolutePath(), QFileInfo(pasta).absolutePath()},
@@ -164,8 +172,10 @@ QString TProcessoRestore::Restaurar() {
     try {
         const QString novaPasta = troca.NovaPasta();
         // An archive without images gives an empty evaluations folder.
-        if (!QDir().mkdir(novaPasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
-            throw EInOutError(QStringLiteral("Não foi possível criar a pasta [%1].").arg(novaPasta));
+        if (!QDir().mkdir(novaPasta,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+            throw EInOutError(
+                QStringLiteral("Não foi possível criar a pasta [%1].").arg(novaPasta));
         Logger().Info(QStringLiteral("Extraindo os arquivos..."));
         std::uint64_t total = 0;
         for (const TDestino &destino : plano)
@@ -173,12 +183,14 @@ QString TProcessoRestore::Restaurar() {
         std::uint64_t extraidos = 0;
         const auto progresso = [&](std::uint64_t bytes) {
             extraidos += bytes;
-            FormularioProgresso().SetProgresso(total == 0 ? 100 : static_cast<int>(extraidos * 100 / total));
+            FormularioProgresso().SetProgresso(
+                total == 0 ? 100 : static_cast<int>(extraidos * 100 / total));
         };
         for (const TDestino &destino : plano)
             zip.Extract(*destino.Entrada,
-                        destino.EhBanco ? troca.NovoBanco()
-                                        : QDir(troca.Locais().PreparacaoDaPasta).filePath(destino.Nome),
+                        destino.EhBanco
+                            ? troca.NovoBanco()
+                            : QDir(troca.Locais().PreparacaoDaPasta).filePath(destino.Nome),
                         progresso);
         VerificarBanco(troca.NovoBanco());
         troca.Trocar();
@@ -188,8 +200,9 @@ QString TProcessoRestore::Restaurar() {
             troca.Encerrar();
         } catch (const std::exception &e) {
             // The journal stays: the next start puts the old data back.
-            Logger().ErrorFmt(QStringLiteral("Não foi possível desfazer a restauração. Mensagem [%s]."),
-                              {QString::fromUtf8(e.what())});
+            Logger().ErrorFmt(
+                QStringLiteral("Não foi possível desfazer a restauração. Mensagem [%s]."),
+                {QString::fromUtf8(e.what())});
         }
         throw;
     }

@@ -32,8 +32,8 @@ public:
     TProcessoRestore(IFormularioProgresso &formularioProgresso, IFileDialogs &dialogos,
                      std::shared_ptr<IMessageBox> mensagens, std::shared_ptr<ILoggerService> logger,
                      std::shared_ptr<IConfiguracaoService> configuracaoService,
-                     std::shared_ptr<IUtilityService> utilityService, QString programFolder, int versaoRequerida,
-                     TLimitesDaRestauracao limites = {});
+                     std::shared_ptr<IUtilityService> utilityService, QString programFolder,
+                     int versaoRequerida, TLimitesDaRestauracao limites = {});
 
 protected:
     bool ExecutarAntes() override;

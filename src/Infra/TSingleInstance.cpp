@@ -32,7 +32,9 @@ QString NomeDaInstancia(const QString &programFolder) {
 } // namespace
 
 TSingleInstance::TSingleInstance(const QString &programFolder, QString runtimeFolder)
-    : FProgramFolder(programFolder), FRuntimeFolder(std::move(runtimeFolder)), FName(NomeDaInstancia(programFolder)) {}
+    : FProgramFolder(programFolder), FRuntimeFolder(std::move(runtimeFolder)),
+      FName(NomeDaInstancia(programFolder)) {
+}
 
 TSingleInstance::~TSingleInstance() = default;
 
@@ -42,7 +44,8 @@ QString TSingleInstance::RuntimeFolder() {
 
 bool TSingleInstance::Acquire(std::function<void()> onRaiseRequested) {
     // In the program folder, so that every user and session sees it.
-    auto lock = std::make_unique<QLockFile>(QDir(FProgramFolder).filePath(QStringLiteral(".wumo.lock")));
+    auto lock =
+        std::make_unique<QLockFile>(QDir(FProgramFolder).filePath(QStringLiteral(".wumo.lock")));
     // A lock left by a process that no longer runs is taken over; a live
     // one is never considered stale by its age.
     lock->setStaleLockTime(0);
@@ -56,7 +59,8 @@ bool TSingleInstance::Acquire(std::function<void()> onRaiseRequested) {
         return false;
     }
     if (!QDir(FRuntimeFolder).mkpath(QStringLiteral(".")))
-        throw EInOutError(QStringLiteral("Não foi possível criar a pasta [%1].").arg(FRuntimeFolder));
+        throw EInOutError(
+            QStringLiteral("Não foi possível criar a pasta [%1].").arg(FRuntimeFolder));
     FLock = std::move(lock);
     FOnRaiseRequested = std::move(onRaiseRequested);
     Listen();

@@ -32,7 +32,9 @@ QString Diario(const QString &programFolder) {
     return QDir(programFolder).filePath(QStringLiteral(".wumo-restauracao.json"));
 }
 
-QString DiarioNovo(const QString &programFolder) { return Diario(programFolder) + QStringLiteral(".novo"); }
+QString DiarioNovo(const QString &programFolder) {
+    return Diario(programFolder) + QStringLiteral(".novo");
+}
 
 bool Existe(const QString &caminho) {
     const QFileInfo info(caminho);
@@ -42,7 +44,8 @@ bool Existe(const QString &caminho) {
 QString CriarPreparacao(const QString &pai) {
     QTemporaryDir pasta(QDir(pai).filePath(QStringLiteral(".wumo-restauracao-XXXXXX")));
     if (!pasta.isValid() || !QDir(pasta.path()).mkdir(kAnterior))
-        throw EInOutError(QStringLiteral("Não foi possível criar uma pasta em [%1]: %2").arg(pai, pasta.errorString()));
+        throw EInOutError(QStringLiteral("Não foi possível criar uma pasta em [%1]: %2")
+                              .arg(pai, pasta.errorString()));
     pasta.setAutoRemove(false);
     return pasta.path();
 }
@@ -58,16 +61,20 @@ void SincronizarPasta(const QString &pasta) {
 
 } // namespace
 
-TTrocaDeRestauracao::TTrocaDeRestauracao(QString programFolder, TLocais locais, int passo, ILoggerService &logger)
-    : FProgramFolder(std::move(programFolder)), FLocais(std::move(locais)), FPasso(passo), FLogger(&logger) {}
+TTrocaDeRestauracao::TTrocaDeRestauracao(QString programFolder, TLocais locais, int passo,
+                                         ILoggerService &logger)
+    : FProgramFolder(std::move(programFolder)), FLocais(std::move(locais)), FPasso(passo),
+      FLogger(&logger) {
+}
 
 TTrocaDeRestauracao TTrocaDeRestauracao::Iniciar(const QString &programFolder, const QString &banco,
                                                  const QString &pasta, ILoggerService &logger) {
     TLocais locais{banco, pasta, CriarPreparacao(QFileInfo(banco).absolutePath()), {}};
     const QString paiDaPasta = QFileInfo(pasta).absolutePath();
     try {
-        locais.PreparacaoDaPasta = paiDaPasta == QFileInfo(banco).absolutePath() ? locais.PreparacaoDoBanco
-                                                                                 : CriarPreparacao(paiDaPasta);
+        locais.PreparacaoDaPasta = paiDaPasta == QFileInfo(banco).absolutePath()
+                                       ? locais.PreparacaoDoBanco
+                                       : CriarPreparacao(paiDaPasta);
         TTrocaDeRestauracao troca(programFolder, locais, -1, logger);
         troca.Gravar();
         return troca;
@@ -79,23 +86,27 @@ TTrocaDeRestauracao TTrocaDeRestauracao::Iniciar(const QString &programFolder, c
     }
 }
 
-std::optional<TTrocaDeRestauracao> TTrocaDeRestauracao::Ler(const QString &programFolder, ILoggerService &logger) {
+std::optional<TTrocaDeRestauracao> TTrocaDeRestauracao::Ler(const QString &programFolder,
+                                                            ILoggerService &logger) {
     // A journal not yet renamed into place records nothing.
     QFile::remove(DiarioNovo(programFolder));
     QFile arquivo(Diario(programFolder));
     if (!arquivo.exists())
         return std::nullopt;
-    const auto danificado = [&] {
-        return EInOutError(
-            QStringLiteral("O diário da restauração [%1] não pôde ser lido: %2").arg(arquivo.fileName(), arquivo.errorString()));
-    };
     if (!arquivo.open(QIODevice::ReadOnly))
-        throw danificado();
+        throw EInOutError(QStringLiteral("Não foi possível ler o arquivo [%1]: %2")
+                              .arg(arquivo.fileName(), arquivo.errorString()));
+    const auto danificado = [&] {
+        return EInOutError(QStringLiteral("O diário da restauração [%1] está danificado.")
+                               .arg(arquivo.fileName()));
+    };
     const QJsonObject json = QJsonDocument::fromJson(arquivo.readAll()).object();
     TLocais locais{json.value(kBanco).toString(), json.value(kPasta).toString(),
-                   json.value(kPreparacaoDoBanco).toString(), json.value(kPreparacaoDaPasta).toString()};
+                   json.value(kPreparacaoDoBanco).toString(),
+                   json.value(kPreparacaoDaPasta).toString()};
     const int passo = json.value(kPasso).toInt(-2);
-    for (const QString *caminho : {&locais.Banco, &locais.Pasta, &locais.PreparacaoDoBanco, &locais.PreparacaoDaPasta})
+    for (const QString *caminho :
+         {&locais.Banco, &locais.Pasta, &locais.PreparacaoDoBanco, &locais.PreparacaoDaPasta})
         if (!QDir::isAbsolutePath(*caminho))
             throw danificado();
     if (passo < -1 || passo > kResolvida)
@@ -112,8 +123,8 @@ void TTrocaDeRestauracao::Descartar(const QString &preparacao, TDadosSubstituido
                                     ILoggerService &logger) {
     const QDir anterior(QDir(preparacao).filePath(kAnterior));
     try {
-        for (const QFileInfo &item :
-             anterior.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        for (const QFileInfo &item : anterior.entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                            QDir::System | QDir::NoDotAndDotDot))
             substituidos.GuardarNaPasta(item.absoluteFilePath());
     } catch (const std::exception &e) {
         logger.ErrorFmt(QStringLiteral("A pasta [%s] fica como está. Mensagem [%s]."),
@@ -141,11 +152,13 @@ TTrocaDeRestauracao::TMovimento TTrocaDeRestauracao::Movimento(int passo) const 
     };
     switch (passo) {
     case 1:
-        return {FLocais.Banco + QStringLiteral("-journal"), anterior(FLocais.PreparacaoDoBanco, journal), false};
+        return {FLocais.Banco + QStringLiteral("-journal"),
+                anterior(FLocais.PreparacaoDoBanco, journal), false};
     case 2:
         return {FLocais.Banco, anterior(FLocais.PreparacaoDoBanco, nomeBanco), false};
     case 3:
-        return {FLocais.Pasta, anterior(FLocais.PreparacaoDaPasta, QFileInfo(FLocais.Pasta).fileName()), true};
+        return {FLocais.Pasta,
+                anterior(FLocais.PreparacaoDaPasta, QFileInfo(FLocais.Pasta).fileName()), true};
     case 4:
         return {NovoBanco(), FLocais.Banco, false};
     default:
@@ -204,7 +217,8 @@ void TTrocaDeRestauracao::Encerrar() {
     if (FLocais.PreparacaoDaPasta != FLocais.PreparacaoDoBanco)
         Descartar(FLocais.PreparacaoDaPasta, substituidos, *FLogger);
     if (!QFile::remove(Diario(FProgramFolder)) && QFile::exists(Diario(FProgramFolder)))
-        FLogger->WarnFmt(QStringLiteral("Não foi possível excluir o arquivo [%s]."), {Diario(FProgramFolder)});
+        FLogger->WarnFmt(QStringLiteral("Não foi possível excluir o arquivo [%s]."),
+                         {Diario(FProgramFolder)});
     SincronizarPasta(FProgramFolder);
 }
 
@@ -216,9 +230,11 @@ void TTrocaDeRestauracao::Gravar() {
                            {kPasso, FPasso}};
     const QByteArray bytes = QJsonDocument(json).toJson();
     QFile novo(DiarioNovo(FProgramFolder));
-    if (!novo.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+    if (!novo.open(QIODevice::WriteOnly | QIODevice::Truncate,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         novo.write(bytes) != bytes.size() || !novo.flush() || ::fsync(novo.handle()) != 0)
-        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo [%1]: %2").arg(novo.fileName(), novo.errorString()));
+        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo [%1]: %2")
+                              .arg(novo.fileName(), novo.errorString()));
     novo.close();
     RenomearArquivo(novo.fileName(), Diario(FProgramFolder));
     SincronizarPasta(FProgramFolder);

@@ -42,11 +42,12 @@ public:
 
     // Makes the staging folders beside banco and pasta (absolute paths) and
     // writes the journal at step -1.
-    static TTrocaDeRestauracao Iniciar(const QString &programFolder, const QString &banco, const QString &pasta,
-                                       ILoggerService &logger);
+    static TTrocaDeRestauracao Iniciar(const QString &programFolder, const QString &banco,
+                                       const QString &pasta, ILoggerService &logger);
     // The swap a journal in the program folder records; none without one.
     // Raises EInOutError when the journal cannot be read.
-    static std::optional<TTrocaDeRestauracao> Ler(const QString &programFolder, ILoggerService &logger);
+    static std::optional<TTrocaDeRestauracao> Ler(const QString &programFolder,
+                                                  ILoggerService &logger);
 
     // Whether a folder's name is that of a staging folder.
     static bool EhPreparacao(const QString &nome);
@@ -54,7 +55,8 @@ public:
     // substituidos; then the folder goes with the rest (extracted data).
     // When something cannot be put away, the folder stays as it is and the
     // failure is logged.
-    static void Descartar(const QString &preparacao, TDadosSubstituidos &substituidos, ILoggerService &logger);
+    static void Descartar(const QString &preparacao, TDadosSubstituidos &substituidos,
+                          ILoggerService &logger);
 
     const TLocais &Locais() const { return FLocais; }
     // Where the archive's database and evaluations folder are extracted.

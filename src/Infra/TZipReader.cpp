@@ -45,8 +45,8 @@ TZipReader::TZipReader(const QString &fileName) : FFileName(fileName) {
         FZip = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error);
     if (FZip == nullptr) {
         if (error == ZIP_ER_NOENT || error == ZIP_ER_OPEN || error == ZIP_ER_MEMORY)
-            throw EInOutError(
-                QStringLiteral("Não foi possível abrir o arquivo [%1]: %2").arg(fileName, ErrorText(error)));
+            throw EInOutError(QStringLiteral("Não foi possível abrir o arquivo [%1]: %2")
+                                  .arg(fileName, ErrorText(error)));
         throw Danificado();
     }
     QSet<QString> names;
@@ -65,7 +65,9 @@ TZipReader::TZipReader(const QString &fileName) : FFileName(fileName) {
         entry.IsSpecial = type != 0 && type != S_IFREG && type != S_IFDIR;
         if (names.contains(entry.Name))
             throw EAppBusinessException(
-                QStringLiteral("Arquivo de backup inválido: a entrada [%1] aparece mais de uma vez.").arg(entry.Name));
+                QStringLiteral(
+                    "Arquivo de backup inválido: a entrada [%1] aparece mais de uma vez.")
+                    .arg(entry.Name));
         names.insert(entry.Name);
         FEntries.push_back(entry);
     }
@@ -106,7 +108,8 @@ void TZipReader::Extract(const TZipEntry &entry, const QString &destination,
             written += static_cast<std::uint64_t>(read);
             if (written > entry.Size)
                 throw EAppBusinessException(
-                    QStringLiteral("Arquivo de backup inválido: a entrada [%1] é maior do que o declarado.")
+                    QStringLiteral(
+                        "Arquivo de backup inválido: a entrada [%1] é maior do que o declarado.")
                         .arg(entry.Name));
             if (target.write(buffer.get(), read) != read)
                 throw failed(target.errorString());

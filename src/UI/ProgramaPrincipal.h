@@ -12,9 +12,10 @@ class TWumoApplication;
 // logged and opened nothing; when the instance holding the program folder
 // cannot be reached, an error box and 1); the container with the logger and
 // its start lines, the forms' fonts, the recovery of an interrupted restore,
-// the exception handler, the configuration and both databases; the main window, given the service factory once created; the
-// event loop until the main window closes. A failure before the event loop
-// is shown in an error box and ends the run with 1. Answers the exit code.
+// the exception handler, the configuration and both databases; the main
+// window, given the service factory once created; the event loop until the
+// main window closes. A failure before the event loop is shown in an error
+// box and ends the run with 1. Answers the exit code.
 // runtimeFolder: where the single-instance socket lives.
 int ExecutarPrograma(TWumoApplication &application, const QString &programFolder,
                      const QString &runtimeFolder = TSingleInstance::RuntimeFolder());

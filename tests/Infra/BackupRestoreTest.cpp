@@ -81,7 +81,8 @@ QStringList ZipEntries(const QString &archive) {
 // Copies every folder and file below from into to.
 void CopyTree(const QString &from, const QString &to) {
     QDir().mkpath(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString copy = QDir(to).filePath(QDir(from).relativeFilePath(path));
@@ -114,7 +115,9 @@ struct RawEntry {
 };
 
 RawEntry Stored(const QByteArray &name, const QByteArray &data) {
-    return {name, data, 0, static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef *>(data.constData()), data.size())),
+    return {name, data, 0,
+            static_cast<quint32>(
+                crc32(0, reinterpret_cast<const Bytef *>(data.constData()), data.size())),
             static_cast<quint32>(data.size())};
 }
 
@@ -122,7 +125,8 @@ RawEntry Stored(const QByteArray &name, const QByteArray &data) {
 // small on disk: a million zeros deflated with a full flush is byte-aligned
 // and needs nothing that came before, so the stream is that block repeated
 // and an empty final block. declared: the size the headers state.
-RawEntry ZeroBomb(const QByteArray &name, quint32 size, std::optional<quint32> declared = std::nullopt) {
+RawEntry ZeroBomb(const QByteArray &name, quint32 size,
+                  std::optional<quint32> declared = std::nullopt) {
     const int chunk = 1000000;
     const QByteArray zeros(chunk, '\0');
     z_stream stream{};
@@ -139,7 +143,8 @@ RawEntry ZeroBomb(const QByteArray &name, quint32 size, std::optional<quint32> d
     };
     const QByteArray block = deflateChunk(zeros, Z_FULL_FLUSH);
     EXPECT_EQ(block, deflateChunk(zeros, Z_FULL_FLUSH));
-    const QByteArray data = block.repeated(static_cast<int>(size / chunk)) + deflateChunk({}, Z_FINISH);
+    const QByteArray data =
+        block.repeated(static_cast<int>(size / chunk)) + deflateChunk({}, Z_FINISH);
     deflateEnd(&stream);
     const uLong chunkCrc = crc32(0, reinterpret_cast<const Bytef *>(zeros.constData()), chunk);
     uLong crc = 0;
@@ -189,7 +194,8 @@ QByteArray RawZip(const std::vector<RawEntry> &entries) {
     const auto start = static_cast<quint32>(zip.size());
     zip.append(central);
     u32(zip, 0x06054b50);
-    for (const quint32 value : {0U, 0U, static_cast<quint32>(entries.size()), static_cast<quint32>(entries.size())})
+    for (const quint32 value :
+         {0U, 0U, static_cast<quint32>(entries.size()), static_cast<quint32>(entries.size())})
         u16(zip, value);
     u32(zip, static_cast<quint32>(central.size()));
     u32(zip, start);
@@ -202,7 +208,10 @@ int JournalStep(const QString &folder) {
     const QString journal = QDir(folder).filePath(QStringLiteral(".wumo-restauracao.json"));
     if (!QFile::exists(journal))
         return -2;
-    return QJsonDocument::fromJson(ReadFileBytes(journal)).object().value(QStringLiteral("passo")).toInt(-3);
+    return QJsonDocument::fromJson(ReadFileBytes(journal))
+        .object()
+        .value(QStringLiteral("passo"))
+        .toInt(-3);
 }
 
 // A program folder with its configuration, an evaluations folder holding two
@@ -238,10 +247,12 @@ protected:
         TProcessoBackup(FProgresso, FDialogs, FMensagens, FLogger, FConfig, FUtility, FFolder.Path()).Executar();
     }
 
-    void Restore(const QString &archive, int confirmacao = rmSim, TLimitesDaRestauracao limites = {}) {
+    void Restore(const QString &archive, int confirmacao = rmSim,
+                 TLimitesDaRestauracao limites = {}) {
         FDialogs.Choose(archive);
         FMensagens->QueueAnswer(confirmacao);
-        TProcessoRestore(FProgresso, FDialogs, FMensagens, FLogger, FConfig, FUtility, FFolder.Path(), 30, limites)
+        TProcessoRestore(FProgresso, FDialogs, FMensagens, FLogger, FConfig, FUtility,
+                         FFolder.Path(), 30, limites)
             .Executar();
     }
 
@@ -362,24 +373,30 @@ protected:
             WriteFileBytes(archive, bytes);
             return archive;
         }
-        if (name == QLatin1String("Duplicate") || name == QLatin1String("DuplicateAfterBackslash")) {
-            const QString other = name == QLatin1String("Duplicate") ? QStringLiteral("Avaliacoes/") + kImagem2
-                                                                     : QStringLiteral("Avaliacoes\\") + kImagem1;
-            const QString archive = MakeArchive(file, {{QStringLiteral("Wumo.dat"), v30}, {image, "um"}, {other, "outro"}});
+        if (name == QLatin1String("Duplicate") ||
+            name == QLatin1String("DuplicateAfterBackslash")) {
+            const QString other = name == QLatin1String("Duplicate")
+                                      ? QStringLiteral("Avaliacoes/") + kImagem2
+                                      : QStringLiteral("Avaliacoes\\") + kImagem1;
+            const QString archive = MakeArchive(
+                file, {{QStringLiteral("Wumo.dat"), v30}, {image, "um"}, {other, "outro"}});
             // Names of one length: the second takes the first's name.
-            WriteFileBytes(archive, ReadFileBytes(archive).replace(kImagem2.toUtf8(), kImagem1.toUtf8()));
+            WriteFileBytes(archive,
+                           ReadFileBytes(archive).replace(kImagem2.toUtf8(), kImagem1.toUtf8()));
             return archive;
         }
         if (name.contains(QLatin1String("Bomb"))) {
             const QByteArray entry = image.toUtf8();
             if (name == QLatin1String("DatabaseBombUnderASmallCap"))
-                WriteFileBytes(Fora(file), RawZip({ZeroBomb("Wumo.dat", 2000000U), Stored(entry, "x")}));
+                WriteFileBytes(Fora(file),
+                               RawZip({ZeroBomb("Wumo.dat", 2000000U), Stored(entry, "x")}));
             else
-                WriteFileBytes(Fora(file), RawZip({Stored("Wumo.dat", v30),
-                                                   ZeroBomb(entry, 2000000000U,
-                                                            name == QLatin1String("BombWithLyingSize")
-                                                                ? std::optional<quint32>(1000)
-                                                                : std::nullopt)}));
+                WriteFileBytes(Fora(file),
+                               RawZip({Stored("Wumo.dat", v30),
+                                       ZeroBomb(entry, 2000000000U,
+                                                name == QLatin1String("BombWithLyingSize")
+                                                    ? std::optional<quint32>(1000)
+                                                    : std::nullopt)}));
             return Fora(file);
         }
         if (name == QLatin1String("NoFreeSpace"))
@@ -418,7 +435,8 @@ TEST_P(RefusedArchive, LeavesTheProgramFolderAsItWas) {
 
     Restore(archive, rmSim, GetParam().Limites);
 
-    const QString expected = kFalhaRestore + QString::fromUtf8(GetParam().Reason).replace(QStringLiteral("%1"), archive);
+    const QString expected =
+        kFalhaRestore + QString::fromUtf8(GetParam().Reason).replace(QStringLiteral("%1"), archive);
     EXPECT_EQ(expected, LastBox().left(expected.size()));
     EXPECT_EQ(tmErro, FMensagens->Boxes().back().Tipo);
     EXPECT_EQ(before, Tree(FFolder.Path()));
@@ -430,32 +448,43 @@ TEST_P(RefusedArchive, LeavesTheProgramFolderAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Archive, RefusedArchive,
-    testing::Values(RefusedCase{"Truncated", "O arquivo de backup [%1] está incompleto ou danificado."},
-                    RefusedCase{"BadCrcInTheLastEntry", "O arquivo de backup [%1] está incompleto ou danificado."},
-                    RefusedCase{"Duplicate", "Arquivo de backup inválido: a entrada [Avaliacoes/F0000001 - S00001.jpg] "
-                                             "aparece mais de uma vez."},
-                    RefusedCase{"DuplicateAfterBackslash", "Arquivo de backup inválido: a entrada [Avaliacoes/F0000001 "
-                                                           "- S00001.jpg] aparece mais de uma vez."},
-                    // 2,000,000,000 bytes of zeros under the program's own limits.
-                    RefusedCase{"BombWithTrueSize", "Arquivo de backup inválido: a entrada [Avaliacoes/F0000001 - "
-                                                    "S00001.jpg] excede o tamanho máximo de 200 MB."},
-                    RefusedCase{"BombWithLyingSize", "Arquivo de backup inválido: a entrada [Avaliacoes/F0000001 - "
-                                                     "S00001.jpg] é maior do que o declarado."},
-                    RefusedCase{"DatabaseBombUnderASmallCap",
-                                "Arquivo de backup inválido: a entrada [Wumo.dat] excede o tamanho máximo de 1 MB.",
-                                {1024 * 1024, 1024 * 1024, 64 * 1024 * 1024}},
-                    // More margin than any disk has free.
-                    RefusedCase{"NoFreeSpace", "Espaço livre insuficiente para restaurar o backup: são necessários ",
-                                {2ULL << 30, 200ULL << 20, 1ULL << 60}},
-                    RefusedCase{"DotDot", "O arquivo de backup contém uma entrada inválida [Avaliacoes/../x.jpg]."},
-                    RefusedCase{"Absolute", "O arquivo de backup contém uma entrada inválida [/"},
-                    RefusedCase{"SubFolder", "O arquivo de backup contém uma entrada inválida [Avaliacoes/s/x.jpg]."},
-                    RefusedCase{"Link", "O arquivo de backup contém uma entrada inválida [Avaliacoes/x.jpg]."},
-                    RefusedCase{"NoDatabase", "O arquivo de backup não contém o banco de dados [Wumo.dat]."},
-                    RefusedCase{"Version31", "O banco de dados do arquivo de backup tem a versão [31], mais nova que "
-                                             "a versão [30] deste programa."},
-                    RefusedCase{"NotSQLite", "O banco de dados do arquivo de backup está danificado."},
-                    RefusedCase{"NotAZip", "O arquivo de backup [%1] está incompleto ou danificado."}),
+    testing::Values(
+        RefusedCase{"Truncated", "O arquivo de backup [%1] está incompleto ou danificado."},
+        RefusedCase{"BadCrcInTheLastEntry",
+                    "O arquivo de backup [%1] está incompleto ou danificado."},
+        RefusedCase{"Duplicate",
+                    "Arquivo de backup inválido: a entrada [Avaliacoes/F0000001 - S00001.jpg] "
+                    "aparece mais de uma vez."},
+        RefusedCase{"DuplicateAfterBackslash",
+                    "Arquivo de backup inválido: a entrada [Avaliacoes/F0000001 "
+                    "- S00001.jpg] aparece mais de uma vez."},
+        // 2,000,000,000 bytes of zeros under the program's own limits.
+        RefusedCase{"BombWithTrueSize",
+                    "Arquivo de backup inválido: a entrada [Avaliacoes/F0000001 - "
+                    "S00001.jpg] excede o tamanho máximo de 200 MB."},
+        RefusedCase{"BombWithLyingSize",
+                    "Arquivo de backup inválido: a entrada [Avaliacoes/F0000001 - "
+                    "S00001.jpg] é maior do que o declarado."},
+        RefusedCase{
+            "DatabaseBombUnderASmallCap",
+            "Arquivo de backup inválido: a entrada [Wumo.dat] excede o tamanho máximo de 1 MB.",
+            {1024 * 1024, 1024 * 1024, 64 * 1024 * 1024}},
+        // More margin than any disk has free.
+        RefusedCase{"NoFreeSpace",
+                    "Espaço livre insuficiente para restaurar o backup: são necessários ",
+                    {2ULL << 30, 200ULL << 20, 1ULL << 60}},
+        RefusedCase{"DotDot",
+                    "O arquivo de backup contém uma entrada inválida [Avaliacoes/../x.jpg]."},
+        RefusedCase{"Absolute", "O arquivo de backup contém uma entrada inválida [/"},
+        RefusedCase{"SubFolder",
+                    "O arquivo de backup contém uma entrada inválida [Avaliacoes/s/x.jpg]."},
+        RefusedCase{"Link", "O arquivo de backup contém uma entrada inválida [Avaliacoes/x.jpg]."},
+        RefusedCase{"NoDatabase", "O arquivo de backup não contém o banco de dados [Wumo.dat]."},
+        RefusedCase{"Version31",
+                    "O banco de dados do arquivo de backup tem a versão [31], mais nova que "
+                    "a versão [30] deste programa."},
+        RefusedCase{"NotSQLite", "O banco de dados do arquivo de backup está danificado."},
+        RefusedCase{"NotAZip", "O arquivo de backup [%1] está incompleto ou danificado."}),
     [](const testing::TestParamInfo<RefusedCase> &info) { return std::string(info.param.Name); });
 
 TEST_F(BackupRestoreTest, ArchivesOfTheZipCommandAndOlderDatabasesAreRestored) {
@@ -595,18 +624,24 @@ TEST_F(BackupRestoreTest, WithoutTheUsersDataFolderTheTrashIsMadeAndTheWorkingDi
 
     Restore(archive);
 
-    EXPECT_EQ(QStringLiteral("Processo de restauração da cópia de segurança finalizado!"), LastBox());
-    EXPECT_EQ(QStringList(), QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(QStringLiteral("Processo de restauração da cópia de segurança finalizado!"),
+              LastBox());
+    EXPECT_EQ(
+        QStringList(),
+        QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     const QString trash = data + QStringLiteral("/Trash");
-    EXPECT_EQ((QStringList{QStringLiteral("Avaliacoes"), QStringLiteral("Wumo.dat")}),
-              QDir(trash + QStringLiteral("/files")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot));
+    EXPECT_EQ(
+        (QStringList{QStringLiteral("Avaliacoes"), QStringLiteral("Wumo.dat")}),
+        QDir(trash + QStringLiteral("/files")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot));
     EXPECT_EQ(database, FileSha256(trash + QStringLiteral("/files/Wumo.dat")));
     EXPECT_EQ(images, Tree(trash + QStringLiteral("/files/Avaliacoes")));
-    EXPECT_EQ((QStringList{QStringLiteral("Avaliacoes.trashinfo"), QStringLiteral("Wumo.dat.trashinfo")}),
-              QDir(trash + QStringLiteral("/info")).entryList(QDir::Files));
+    EXPECT_EQ(
+        (QStringList{QStringLiteral("Avaliacoes.trashinfo"), QStringLiteral("Wumo.dat.trashinfo")}),
+        QDir(trash + QStringLiteral("/info")).entryList(QDir::Files));
 }
 
-TEST_F(BackupRestoreTest, WhenTheTrashCannotBeMadeTheReplacedDataGoesToADatedFolderBesideTheDatabase) {
+TEST_F(BackupRestoreTest,
+       WhenTheTrashCannotBeMadeTheReplacedDataGoesToADatedFolderBesideTheDatabase) {
     const QString archive = Fora(QStringLiteral("copia.bwumo"));
     Backup(archive);
     const QByteArray database = FileSha256(FFolder.FilePath(QStringLiteral("Wumo.dat")));
@@ -619,21 +654,25 @@ TEST_F(BackupRestoreTest, WhenTheTrashCannotBeMadeTheReplacedDataGoesToADatedFol
 
     const QStringList kept = SubstitutedFolders(FFolder.Path());
     ASSERT_EQ(1, kept.size());
-    EXPECT_EQ(QStringLiteral("Processo de restauração da cópia de segurança finalizado! Os dados substituídos foram "
-                             "guardados em [%1].")
-                  .arg(kept[0]),
-              LastBox());
+    EXPECT_EQ(
+        QStringLiteral(
+            "Processo de restauração da cópia de segurança finalizado! Os dados substituídos foram "
+            "guardados em [%1].")
+            .arg(kept[0]),
+        LastBox());
     EXPECT_EQ(database, FileSha256(kept[0] + QStringLiteral("/Wumo.dat")));
     EXPECT_EQ(images, Tree(kept[0] + QStringLiteral("/Avaliacoes")));
     EXPECT_EQ(0700, FileMode(kept[0]));
-    QStringList entries = QDir(FFolder.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList entries =
+        QDir(FFolder.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     entries.sort();
-    EXPECT_EQ((QStringList{QStringLiteral("Avaliacoes"), QFileInfo(kept[0]).fileName(), QStringLiteral("Wumo.dat"),
-                           QStringLiteral("Wumo.ini")}),
+    EXPECT_EQ((QStringList{QStringLiteral("Avaliacoes"), QFileInfo(kept[0]).fileName(),
+                           QStringLiteral("Wumo.dat"), QStringLiteral("Wumo.ini")}),
               entries);
 }
 
-TEST_F(BackupRestoreTest, ABackUpSavedInTheEvaluationsFolderHoldsOnlySheetsAndClearsWhatADeadBackUpLeft) {
+TEST_F(BackupRestoreTest,
+       ABackUpSavedInTheEvaluationsFolderHoldsOnlySheetsAndClearsWhatADeadBackUpLeft) {
     FFolder.WriteFile(QStringLiteral("Avaliacoes/antiga.BWUMO"), "um backup guardado aqui");
     const QString dead = FFolder.FilePath(QStringLiteral("Avaliacoes/.copia.bwumo.Ab12Cd"));
     WriteFileBytes(dead, "de um backup que morreu");
@@ -644,8 +683,8 @@ TEST_F(BackupRestoreTest, ABackUpSavedInTheEvaluationsFolderHoldsOnlySheetsAndCl
     Backup(archive);
 
     EXPECT_EQ(QStringLiteral("Processo de cópia de segurança finalizado!"), LastBox());
-    EXPECT_EQ((QStringList{QStringLiteral("Avaliacoes/") + kImagem1, QStringLiteral("Avaliacoes/") + kImagem2,
-                           QStringLiteral("Wumo.dat")}),
+    EXPECT_EQ((QStringList{QStringLiteral("Avaliacoes/") + kImagem1,
+                           QStringLiteral("Avaliacoes/") + kImagem2, QStringLiteral("Wumo.dat")}),
               ZipEntries(archive));
     EXPECT_FALSE(QFile::exists(dead));
     EXPECT_TRUE(QFile::exists(elsewhere));
@@ -653,9 +692,11 @@ TEST_F(BackupRestoreTest, ABackUpSavedInTheEvaluationsFolderHoldsOnlySheetsAndCl
 
     Restore(archive);
 
-    EXPECT_EQ(QStringLiteral("Processo de restauração da cópia de segurança finalizado!"), LastBox());
+    EXPECT_EQ(QStringLiteral("Processo de restauração da cópia de segurança finalizado!"),
+              LastBox());
     EXPECT_EQ((QStringList{kImagem1, kImagem2}),
-              QDir(FFolder.FilePath(QStringLiteral("Avaliacoes"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+              QDir(FFolder.FilePath(QStringLiteral("Avaliacoes")))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 TEST_F(BackupRestoreTest, AStagingFolderLeftWithoutAJournalKeepsItsOldDataInADatedFolderAndGoes) {
@@ -677,9 +718,12 @@ TEST_F(BackupRestoreTest, AStagingFolderLeftWithoutAJournalKeepsItsOldDataInADat
                      {QStringLiteral("Wumo.dat"), Hash("banco anterior")}}),
               Tree(kept[0]));
     TTree after = Tree(FFolder.Path());
-    std::erase_if(after, [&](const auto &entry) { return entry.first.startsWith(QFileInfo(kept[0]).fileName()); });
+    std::erase_if(after, [&](const auto &entry) {
+        return entry.first.startsWith(QFileInfo(kept[0]).fileName());
+    });
     EXPECT_EQ(live, after);
-    EXPECT_EQ(QStringLiteral("Descartando a pasta de restauração sem diário [%1].").arg(FFolder.FilePath(staging.chopped(1))),
+    EXPECT_EQ(QStringLiteral("Descartando a pasta de restauração sem diário [%1].")
+                  .arg(FFolder.FilePath(staging.chopped(1))),
               FLogger->TextsAt(FakeLogger::lvInfo).value(0));
 }
 
@@ -731,18 +775,22 @@ const KillPoint kKillPoints[] = {
 TEST_F(BackupRestoreTest, ARestoreKilledAtAnyRenameLeavesTheOldOrTheRestoredDataAtTheNextStart) {
     const QString archive = Fora(QStringLiteral("copia.bwumo"));
     Backup(archive);
-    const TTree restored{{QStringLiteral("Avaliacoes"), "<pasta>"},
-                         {QStringLiteral("Avaliacoes/") + kImagem1, Hash("imagem um")},
-                         {QStringLiteral("Avaliacoes/") + kImagem2, Hash("imagem dois")},
-                         {QStringLiteral("Wumo.dat"), FileSha256(FFolder.FilePath(QStringLiteral("Wumo.dat")))}};
+    const TTree restored{
+        {QStringLiteral("Avaliacoes"), "<pasta>"},
+        {QStringLiteral("Avaliacoes/") + kImagem1, Hash("imagem um")},
+        {QStringLiteral("Avaliacoes/") + kImagem2, Hash("imagem dois")},
+        {QStringLiteral("Wumo.dat"), FileSha256(FFolder.FilePath(QStringLiteral("Wumo.dat")))}};
     const auto withoutConfiguration = [](TTree tree) {
         // The configuration, and what a kill in its save leaves.
-        std::erase_if(tree, [](const auto &entry) { return entry.first.startsWith(QStringLiteral("Wumo.ini")); });
+        std::erase_if(tree, [](const auto &entry) {
+            return entry.first.startsWith(QStringLiteral("Wumo.ini"));
+        });
         return tree;
     };
     // Later work, which the restore replaces.
-    FConnection->ExecSql(QStringLiteral("INSERT INTO Grupo (NomeGrupo, GrupoPai) VALUES ('Novo', 1);"),
-                         QStringLiteral("falha"));
+    FConnection->ExecSql(
+        QStringLiteral("INSERT INTO Grupo (NomeGrupo, GrupoPai) VALUES ('Novo', 1);"),
+        QStringLiteral("falha"));
     ASSERT_TRUE(QFile::remove(FFolder.FilePath(QStringLiteral("Avaliacoes/") + kImagem1)));
     FFolder.WriteFile(QStringLiteral("Avaliacoes/F0000003 - S00001.jpg"), "imagem tres");
     FConnection->Disconnect();
@@ -774,7 +822,8 @@ TEST_F(BackupRestoreTest, ARestoreKilledAtAnyRenameLeavesTheOldOrTheRestoredData
 
         EXPECT_EQ(point.Restored ? restored : old, withoutConfiguration(Tree(folder)));
         if (point.Step != -2) {
-            const QString done = point.Restored ? QStringLiteral("Concluindo") : QStringLiteral("Desfazendo");
+            const QString done =
+                point.Restored ? QStringLiteral("Concluindo") : QStringLiteral("Desfazendo");
             EXPECT_TRUE(logger.TextsAt(FakeLogger::lvInfo).value(0).startsWith(done))
                 << logger.TextsAt(FakeLogger::lvInfo).join(QLatin1Char('\n')).toStdString();
         }

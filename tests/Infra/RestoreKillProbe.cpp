@@ -40,14 +40,17 @@ void Contar() {
 
 extern "C" int rename(const char *de, const char *para) noexcept {
     Contar();
-    static const auto real = reinterpret_cast<int (*)(const char *, const char *)>(dlsym(RTLD_NEXT, "rename"));
+    static const auto real =
+        reinterpret_cast<int (*)(const char *, const char *)>(dlsym(RTLD_NEXT, "rename"));
     return real(de, para);
 }
 
-extern "C" int renameat2(int dirDe, const char *de, int dirPara, const char *para, unsigned int flags) noexcept {
+extern "C" int renameat2(int dirDe, const char *de, int dirPara, const char *para,
+                         unsigned int flags) noexcept {
     Contar();
     static const auto real =
-        reinterpret_cast<int (*)(int, const char *, int, const char *, unsigned int)>(dlsym(RTLD_NEXT, "renameat2"));
+        reinterpret_cast<int (*)(int, const char *, int, const char *, unsigned int)>(
+            dlsym(RTLD_NEXT, "renameat2"));
     return real(dirDe, de, dirPara, para, flags);
 }
 
@@ -60,8 +63,8 @@ int main(int argc, char **argv) {
     gMatarNa = arguments[3].toLong();
 
     const auto configuracao = std::make_shared<TConfiguracaoINIFileService>(pasta);
-    const auto conexao =
-        MakeMainConnection(QDir(pasta).filePath(QStringLiteral("Wumo.dat")), 30, std::make_shared<TSQLiteUtilFactory>());
+    const auto conexao = MakeMainConnection(QDir(pasta).filePath(QStringLiteral("Wumo.dat")), 30,
+                                            std::make_shared<TSQLiteUtilFactory>());
     conexao->Connect();
     const auto utility = std::make_shared<TUtilityService>(std::make_shared<TDAOFacade>(conexao));
     FakeFileDialogs dialogos;
@@ -69,9 +72,10 @@ int main(int argc, char **argv) {
     const auto mensagens = std::make_shared<FakeMessageBox>();
     mensagens->QueueAnswer(rmSim);
     FakeFormularioProgresso progresso;
-    TProcessoRestore(progresso, dialogos, mensagens, std::make_shared<FakeLogger>(), configuracao, utility, pasta, 30)
+    TProcessoRestore(progresso, dialogos, mensagens, std::make_shared<FakeLogger>(), configuracao,
+                     utility, pasta, 30)
         .Executar();
-    const bool finalizado =
-        mensagens->Boxes().back().Texto.startsWith(QStringLiteral("Processo de restauração da cópia de segurança finalizado!"));
+    const bool finalizado = mensagens->Boxes().back().Texto.startsWith(
+        QStringLiteral("Processo de restauração da cópia de segurança finalizado!"));
     return finalizado ? 0 : 1;
 }

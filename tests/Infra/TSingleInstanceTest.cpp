@@ -23,11 +23,16 @@ int RunProbe(const QString &programFolder, const QString &runtimeFolder) {
     return probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -2;
 }
 
-TEST(TSingleInstance, ASecondStartEndsWithZeroAndTheFirstIsAskedToRaise) {
-    int argc = 1;
-    char name[] = "test";
-    char *argv[] = {name, nullptr};
-    QCoreApplication application(argc, argv);
+// The event loop that serves the raise requests.
+class TSingleInstanceTest : public testing::Test {
+protected:
+    int FArgc = 1;
+    char FName[5] = "test";
+    char *FArgv[2] = {FName, nullptr};
+    QCoreApplication FApplication{FArgc, FArgv};
+};
+
+TEST_F(TSingleInstanceTest, ASecondStartEndsWithZeroAndTheFirstIsAskedToRaise) {
     QTemporaryDir programFolder;
     QTemporaryDir runtimeFolder;
 
@@ -52,11 +57,7 @@ TEST(TSingleInstance, ASecondStartEndsWithZeroAndTheFirstIsAskedToRaise) {
 
 // The lock lives in the program folder: a start of another user or session
 // (another runtime folder) finds it and cannot reach the holder.
-TEST(TSingleInstance, ALockHeldWhereTheHolderCannotBeReachedEndsTheStartWithTheMessage) {
-    int argc = 1;
-    char name[] = "test";
-    char *argv[] = {name, nullptr};
-    QCoreApplication application(argc, argv);
+TEST_F(TSingleInstanceTest, ALockHeldWhereTheHolderCannotBeReachedEndsTheStartWithTheMessage) {
     QTemporaryDir programFolder;
     QTemporaryDir holderRuntime;
     QTemporaryDir ownRuntime;
@@ -73,7 +74,9 @@ TEST(TSingleInstance, ALockHeldWhereTheHolderCannotBeReachedEndsTheStartWithTheM
     } catch (const EAppBusinessException &e) {
         EXPECT_STREQ("O Wumo já está aberto nesta pasta por outro usuário ou sessão.", e.what());
     }
-    EXPECT_EQ(QStringList(), QDir(ownRuntime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(
+        QStringList(),
+        QDir(ownRuntime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     // The holder's own session still reaches it.
     EXPECT_EQ(0, RunProbe(programFolder.path(), holderRuntime.path()));
 

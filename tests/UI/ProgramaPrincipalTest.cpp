@@ -224,13 +224,15 @@ TEST(ExecutarPrograma, ARestoreCutShortIsUndoneBeforeTheConfigurationIsRead) {
     const QString preparacao = pasta.FilePath(QStringLiteral(".wumo-restauracao-Ab12Cd"));
     pasta.MakeFolder(QStringLiteral(".wumo-restauracao-Ab12Cd/anterior"));
     pasta.MakeFolder(QStringLiteral(".wumo-restauracao-Ab12Cd/Avaliacoes"));
-    ASSERT_TRUE(QDir().rename(pasta.MainDatabase(), preparacao + QStringLiteral("/anterior/Wumo.dat")));
+    ASSERT_TRUE(
+        QDir().rename(pasta.MainDatabase(), preparacao + QStringLiteral("/anterior/Wumo.dat")));
     ASSERT_TRUE(QDir().rename(pasta.FilePath(QStringLiteral("Avaliacoes")),
                               preparacao + QStringLiteral("/anterior/Avaliacoes")));
     CriarBanco(pasta, 30);
-    const QString diario = QStringLiteral(R"({"banco": "%1", "pasta": "%2", "preparacaoDoBanco": "%3",
+    const QString diario =
+        QStringLiteral(R"({"banco": "%1", "pasta": "%2", "preparacaoDoBanco": "%3",
                                               "preparacaoDaPasta": "%3", "passo": 4})")
-                               .arg(pasta.MainDatabase(), pasta.FilePath(QStringLiteral("Avaliacoes")), preparacao);
+            .arg(pasta.MainDatabase(), pasta.FilePath(QStringLiteral("Avaliacoes")), preparacao);
     pasta.WriteFile(QStringLiteral(".wumo-restauracao.json"), diario.toUtf8());
 
     const TExecucao execucao = Executar(pasta.Path(), runtime.path());
@@ -239,10 +241,12 @@ TEST(ExecutarPrograma, ARestoreCutShortIsUndoneBeforeTheConfigurationIsRead) {
     EXPECT_EQ(QStringList{}, execucao.Caixas);
     EXPECT_TRUE(execucao.JanelaPrincipal);
     EXPECT_EQ(banco, FileSha256(pasta.MainDatabase()));
-    EXPECT_EQ(QByteArray("imagem do usuário"), pasta.ReadFile(QStringLiteral("Avaliacoes/F0000001 - S00001.jpg")));
+    EXPECT_EQ(QByteArray("imagem do usuário"),
+              pasta.ReadFile(QStringLiteral("Avaliacoes/F0000001 - S00001.jpg")));
     EXPECT_FALSE(QFile::exists(preparacao));
     EXPECT_FALSE(QFile::exists(pasta.FilePath(QStringLiteral(".wumo-restauracao.json"))));
-    EXPECT_TRUE(pasta.Log().contains(QStringLiteral("Desfazendo a restauração interrompida"))) << pasta.Log().toStdString();
+    EXPECT_TRUE(pasta.Log().contains(QStringLiteral("Desfazendo a restauração interrompida")))
+        << pasta.Log().toStdString();
 }
 
 // Another user or session holds the program folder: its instance cannot be
@@ -253,14 +257,16 @@ TEST(ExecutarPrograma, AFolderHeldByAnUnreachableInstanceEndsWithOneTouchingNoth
     const QTemporaryDir runtimeDoOutro;
     const QTemporaryDir runtime;
     QProcess outro;
-    outro.start(QStringLiteral(SINGLE_INSTANCE_PROBE), {pasta.Path(), runtimeDoOutro.path(), QStringLiteral("segurar")});
+    outro.start(QStringLiteral(SINGLE_INSTANCE_PROBE),
+                {pasta.Path(), runtimeDoOutro.path(), QStringLiteral("segurar")});
     ASSERT_TRUE(outro.waitForReadyRead(kEsperaMs));
     const QStringList antes = pasta.Entries();
 
     const TExecucao execucao = Executar(pasta.Path(), runtime.path());
 
     EXPECT_EQ(1, execucao.Codigo);
-    EXPECT_EQ(QStringList{QStringLiteral("Erro: O Wumo já está aberto nesta pasta por outro usuário ou sessão.")},
+    EXPECT_EQ(QStringList{QStringLiteral(
+                  "Erro: O Wumo já está aberto nesta pasta por outro usuário ou sessão.")},
               execucao.Caixas);
     EXPECT_FALSE(execucao.JanelaPrincipal);
     EXPECT_EQ(antes, pasta.Entries());
