@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include "App/IConfiguracaoService.h"
@@ -62,8 +63,9 @@ void TProcessoBackup::GravarArquivo(const TLocais &locais) {
     Logger().InfoFmt(QStringLiteral("Realizando o backup no arquivo: [%s]."), {FNomeArquivoBackup});
     Logger().InfoFmt(QStringLiteral("Utilizando o diretorio base: [%s]."), {Base()});
 
-    // Made here, owner-only, so the archive written over it keeps that mode.
     const QFileInfo destino(FNomeArquivoBackup);
+    RemoverTemporariosAbandonados(destino.absolutePath());
+    // Made here, owner-only, so the archive written over it keeps that mode.
     QTemporaryFile temporario(destino.absolutePath() + QStringLiteral("/.") + destino.fileName() +
                               QStringLiteral(".XXXXXX"));
     if (!temporario.open())
@@ -73,11 +75,14 @@ void TProcessoBackup::GravarArquivo(const TLocais &locais) {
 
     TZipWriter zip(temporario.fileName());
     Logger().InfoFmt(QStringLiteral("Adicionando arquivos: [%s]."), {locais.EntradaPasta + QStringLiteral("/*.*")});
-    // Only the files directly inside the folder, not its sub-folders.
+    // Only the files directly inside the folder, not its sub-folders; an
+    // archive saved there (this one while it is written too) is no sheet.
     const QFileInfoList imagens =
         QDir(locais.Pasta).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    const QString proprio = QFileInfo(temporario.fileName()).absoluteFilePath();
     for (const QFileInfo &imagem : imagens)
-        if (imagem.absoluteFilePath() != locais.Banco)
+        if (imagem.absoluteFilePath() != locais.Banco && imagem.absoluteFilePath() != proprio &&
+            imagem.suffix().compare(kExtensao, Qt::CaseInsensitive) != 0)
             zip.AddFile(locais.EntradaPasta + QLatin1Char('/') + imagem.fileName(), imagem.absoluteFilePath(), false);
     Logger().InfoFmt(QStringLiteral("Adicionando arquivos: [%s]."), {locais.EntradaBanco});
     zip.AddFile(locais.EntradaBanco, locais.Banco, true);
@@ -88,6 +93,21 @@ void TProcessoBackup::GravarArquivo(const TLocais &locais) {
                               .arg(temporario.fileName(), temporario.errorString()));
     RenomearArquivo(temporario.fileName(), FNomeArquivoBackup);
     temporario.setAutoRemove(false);
+}
+
+void TProcessoBackup::RemoverTemporariosAbandonados(const QString &pasta) {
+    static const QRegularExpression padrao(QStringLiteral("^\\..+\\.bwumo\\.[A-Za-z0-9]{6}$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (const QFileInfo &arquivo :
+         QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!padrao.match(arquivo.fileName()).hasMatch())
+            continue;
+        Logger().InfoFmt(QStringLiteral("Excluindo o arquivo temporário abandonado [%s]."),
+                         {arquivo.absoluteFilePath()});
+        if (!QFile::remove(arquivo.absoluteFilePath()))
+            Logger().WarnFmt(QStringLiteral("Não foi possível excluir o arquivo [%s]."),
+                             {arquivo.absoluteFilePath()});
+    }
 }
 
 void TProcessoBackup::ExecutarDepois() { Logger().Info(QStringLiteral("Backup finalizado.")); }

@@ -5,7 +5,8 @@
 // Packs the main database and the files directly inside the evaluations
 // folder into a ".bwumo" zip archive chosen by the user. The archive is
 // written under a temporary name beside the chosen one and renamed over it
-// only when complete, so an existing archive is never lost to a failure.
+// only when complete, so an existing archive is never lost to a failure;
+// such temporary archives that a crash left in that folder go first.
 // Archives are readable by their owner only.
 class TProcessoBackup final : public TAbstractProcessoBackupRestore {
 public:
@@ -18,4 +19,6 @@ protected:
 
 private:
     void GravarArquivo(const TLocais &locais);
+    // Removes the hidden ".<name>.bwumo.XXXXXX" files of back-ups that died.
+    void RemoverTemporariosAbandonados(const QString &pasta);
 };

@@ -1,5 +1,6 @@
 #include "Infra/TProcessoRestore.h"
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -7,7 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QStorageInfo>
 
 #include "App/IConfiguracaoService.h"
 #include "Domain/Model/AppExceptions.h"
@@ -15,15 +16,13 @@
 #include "Infra/IFileDialogs.h"
 #include "Infra/IFormularioProgresso.h"
 #include "Infra/IMessageBox.h"
-#include "Infra/RenomearArquivo.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
+#include "Infra/TTrocaDeRestauracao.h"
 #include "Infra/TZipReader.h"
 
 namespace {
 
-const QString kAnterior = QStringLiteral("anterior");
-
-QString Journal(const QString &banco) { return banco + QStringLiteral("-journal"); }
+const std::uint64_t kMiB = 1024 * 1024;
 
 // An entry's place in the restored data.
 struct TDestino {
@@ -41,7 +40,7 @@ struct TDestino {
 // Maps every entry to the database or to a plain file of the evaluations
 // folder; anything else refuses the archive before anything is written.
 std::vector<TDestino> Planejar(const std::vector<TZipEntry> &entradas, const QString &entradaBanco,
-                               const QString &entradaPasta) {
+                               const QString &entradaPasta, const TLimitesDaRestauracao &limites) {
     std::vector<TDestino> plano;
     bool temBanco = false;
     const QString prefixo = entradaPasta + QLatin1Char('/');
@@ -70,82 +69,50 @@ std::vector<TDestino> Planejar(const std::vector<TZipEntry> &entradas, const QSt
     if (!temBanco)
         throw EAppBusinessException(
             QStringLiteral("O arquivo de backup não contém o banco de dados [%1].").arg(entradaBanco));
+    // The extraction holds each entry to its declared size.
+    for (const TDestino &destino : plano) {
+        const std::uint64_t maximo = destino.EhBanco ? limites.Banco : limites.Arquivo;
+        if (destino.Entrada->Size > maximo)
+            throw EAppBusinessException(
+                QStringLiteral(
+                    "Arquivo de backup inválido: a entrada [%1] excede o tamanho máximo de %2 MB.")
+                    .arg(destino.Entrada->Name)
+                    .arg(maximo / kMiB));
+    }
     return plano;
 }
 
-// A staging folder beside live data, readable by its owner only; it goes
-// with everything in it unless Manter is asked for.
-class TAreaDeTrabalho {
-public:
-    explicit TAreaDeTrabalho(const QString &pasta)
-        : FDir(pasta + QStringLiteral("/.wumo-restauracao-XXXXXX")) {
-        if (!FDir.isValid() || !QDir(FDir.path()).mkdir(kAnterior))
-            throw EInOutError(QStringLiteral("Não foi possível criar uma pasta em [%1]: %2")
-                                  .arg(pasta, FDir.errorString()));
+// The declared sizes and a margin must fit in the free space of every
+// disk that receives the staged data.
+void VerificarEspacoLivre(const std::vector<TDestino> &plano, const QStringList &pastas,
+                          std::uint64_t margem) {
+    std::uint64_t necessario = margem;
+    for (const TDestino &destino : plano)
+        necessario += destino.Entrada->Size;
+    for (const QString &pasta : pastas) {
+        const qint64 livre = QStorageInfo(pasta).bytesAvailable();
+        if (livre < 0 || static_cast<std::uint64_t>(livre) < necessario)
+            throw EAppBusinessException(
+                QStringLiteral(
+                    "Espaço livre insuficiente para restaurar o backup: são necessários %1 MB.")
+                    .arg((necessario + kMiB - 1) / kMiB));
     }
-
-    QString Novo(const QString &nome) const { return FDir.filePath(nome); }
-    QString Anterior(const QString &nome) const { return FDir.filePath(kAnterior + QLatin1Char('/') + nome); }
-    QString Caminho() const { return FDir.path(); }
-    void Manter() { FDir.setAutoRemove(false); }
-
-private:
-    QTemporaryDir FDir;
-};
-
-// Renames, each checked and logged, remembered so that they can be put back.
-class TMovimentos {
-public:
-    explicit TMovimentos(ILoggerService &logger) : FLogger(logger) {}
-
-    void Mover(const QString &de, const QString &para, bool pasta) {
-        FLogger.InfoFmt(pasta ? QStringLiteral("Renomeando a pasta [%s] para [%s].")
-                              : QStringLiteral("Renomeando arquivo [%s] para [%s]."),
-                        {de, para});
-        RenomearArquivo(de, para);
-        FFeitos.push_back({de, para, pasta});
-    }
-
-    // Puts every move back, the last first; true when all went back.
-    bool Desfazer() {
-        bool tudo = true;
-        for (auto it = FFeitos.rbegin(); it != FFeitos.rend(); ++it) {
-            FLogger.InfoFmt(it->Pasta ? QStringLiteral("Renomeando a pasta [%s] para [%s].")
-                                      : QStringLiteral("Renomeando o arquivo [%s] para [%s]."),
-                            {it->Para, it->De});
-            try {
-                RenomearArquivo(it->Para, it->De);
-            } catch (const std::exception &e) {
-                FLogger.Error(QString::fromUtf8(e.what()));
-                tudo = false;
-            }
-        }
-        FFeitos.clear();
-        return tudo;
-    }
-
-private:
-    struct TMovimento {
-        QString De;
-        QString Para;
-        bool Pasta;
-    };
-
-    ILoggerService &FLogger;
-    std::vector<TMovimento> FFeitos;
-};
+}
 
 } // namespace
 
-TProcessoRestore::TProcessoRestore(IFormularioProgresso &formularioProgresso, IFileDialogs &dialogos,
-                                   std::shared_ptr<IMessageBox> mensagens, std::shared_ptr<ILoggerService> logger,
+TProcessoRestore::TProcessoRestore(IFormularioProgresso &formularioProgresso,
+                                   IFileDialogs &dialogos, std::shared_ptr<IMessageBox> mensagens,
+                                   std::shared_ptr<ILoggerService> logger,
                                    std::shared_ptr<IConfiguracaoService> configuracaoService,
-                                   std::shared_ptr<IUtilityService> utilityService, QString programFolder,
-                                   int versaoRequerida)
-    : TAbstractProcessoBackupRestore(formularioProgresso, dialogos, std::move(mensagens), std::move(logger),
-                                     std::move(configuracaoService), std::move(utilityService),
-                                     std::move(programFolder)),
-      FVersaoRequerida(versaoRequerida) {}
+                                   std::shared_ptr<IUtilityService> utilityService,
+                                   QString programFolder, int versaoRequerida,
+                                   TLimitesDaRestauracao limites)
+    : TAbstractProcessoBackupRestore(formularioProgresso, dialogos, std::move(mensagens),
+                                     std::move(logger), std::move(configuracaoService),
+                                     std::move(utilityService), std::move(programFolder)),
+      FVersaoRequerida(versaoRequerida), FLimites(limites) {
+}
 
 bool TProcessoRestore::ExecutarAntes() {
     Logger().Info(QStringLiteral("Iniciando restore..."));
@@ -171,12 +138,16 @@ bool TProcessoRestore::ExecutarAntes() {
 
 void TProcessoRestore::ExecutarOperacao() {
     try {
-        Restaurar();
+        const QString guardados = Restaurar();
         ConfiguracaoService().Value().DataUltimoRestore = QDateTime::currentDateTime();
         SalvarConfiguracao();
         Logger().Info(QStringLiteral("Processo de restore concluido."));
-        Mensagens().Exibir(QStringLiteral("Processo de restauração da cópia de segurança finalizado!"), tmInformacao,
-                           bmOK, bpPrimeiro);
+        QString mensagem =
+            QStringLiteral("Processo de restauração da cópia de segurança finalizado!");
+        if (!guardados.isEmpty())
+            mensagem +=
+                QStringLiteral(" Os dados substituídos foram guardados em [%1].").arg(guardados);
+        Mensagens().Exibir(mensagem, tmInformacao, bmOK, bpPrimeiro);
     } catch (const std::exception &e) {
         const QString mensagem = QString::fromUtf8(e.what());
         Logger().ErrorFmt(QStringLiteral("Falha ao realizar o restore. Mensagem de erro [%s]."), {mensagem});
@@ -185,82 +156,68 @@ void TProcessoRestore::ExecutarOperacao() {
     }
 }
 
-void TProcessoRestore::Restaurar() {
+QString TProcessoRestore::Restaurar() {
     const TLocais locais = Locais();
     Logger().InfoFmt(QStringLiteral("Realizando o restore do arquivo: [%s]."), {FNomeArquivoBackup});
     Logger().InfoFmt(QStringLiteral("Utilizando o diretorio base: [%s]."), {Base()});
     const TZipReader zip(FNomeArquivoBackup);
-    const std::vector<TDestino> plano = Planejar(zip.Entries(), locais.EntradaBanco, locais.EntradaPasta);
+    const std::vector<TDestino> plano =
+        Planejar(zip.Entries(), locais.EntradaBanco, locais.EntradaPasta, FLimites);
+    const QString banco = QFileInfo(locais.Banco).absoluteFilePath();
+    const QString pasta = QFileInfo(locais.Pasta).absoluteFilePath();
+    VerificarEspacoLivre(plano, {QFileInfo(banco).absolutePath(), QFileInfo(pasta).absolutePath()},
+                         FLimites.MargemLivre);
 
-    // Staging beside the live data, so that every move is a rename on one
-    // file system.
-    const QString pastaDoBanco = QFileInfo(locais.Banco).absolutePath();
-    const QString paiDaPasta = QFileInfo(locais.Pasta).absolutePath();
-    TAreaDeTrabalho areaDoBanco(pastaDoBanco);
-    std::optional<TAreaDeTrabalho> areaPropriaDaPasta;
-    if (paiDaPasta != pastaDoBanco)
-        areaPropriaDaPasta.emplace(paiDaPasta);
-    TAreaDeTrabalho &areaDaPasta = areaPropriaDaPasta ? *areaPropriaDaPasta : areaDoBanco;
-
-    const QString nomeBanco = QFileInfo(locais.Banco).fileName();
-    const QString nomePasta = QFileInfo(locais.Pasta).fileName();
-    const QString novoBanco = areaDoBanco.Novo(nomeBanco);
-    const QString novaPasta = areaDaPasta.Novo(nomePasta);
-    // An archive without images gives an empty evaluations folder.
-    if (!QDir().mkdir(novaPasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
-        throw EInOutError(QStringLiteral("Não foi possível criar a pasta [%1].").arg(novaPasta));
-
-    Logger().Info(QStringLiteral("Extraindo os arquivos..."));
-    std::uint64_t total = 0;
-    for (const TDestino &destino : plano)
-        total += destino.Entrada->Size;
-    std::uint64_t extraidos = 0;
-    const auto progresso = [&](std::uint64_t bytes) {
-        extraidos += bytes;
-        FormularioProgresso().SetProgresso(total == 0 ? 100 : static_cast<int>(extraidos * 100 / total));
-    };
-    for (const TDestino &destino : plano)
-        zip.Extract(*destino.Entrada, destino.EhBanco ? novoBanco : areaDaPasta.Novo(destino.Nome), progresso);
-    VerificarBanco(novoBanco);
-
-    TMovimentos movimentos(Logger());
+    TTrocaDeRestauracao troca = TTrocaDeRestauracao::Iniciar(Base(), banco, pasta, Logger());
     try {
-        if (QFileInfo::exists(Journal(locais.Banco)))
-            movimentos.Mover(Journal(locais.Banco), areaDoBanco.Anterior(nomeBanco + QStringLiteral("-journal")),
-                             false);
-        if (QFileInfo::exists(locais.Banco))
-            movimentos.Mover(locais.Banco, areaDoBanco.Anterior(nomeBanco), false);
-        if (QFileInfo::exists(locais.Pasta))
-            movimentos.Mover(locais.Pasta, areaDaPasta.Anterior(nomePasta), true);
-        movimentos.Mover(novoBanco, locais.Banco, false);
-        movimentos.Mover(novaPasta, locais.Pasta, true);
+        const QString novaPasta = troca.NovaPasta();
+        // An archive without images gives an empty evaluations folder.
+        if (!QDir().mkdir(novaPasta,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+            throw EInOutError(
+                QStringLiteral("Não foi possível criar a pasta [%1].").arg(novaPasta));
+        Logger().Info(QStringLiteral("Extraindo os arquivos..."));
+        std::uint64_t total = 0;
+        for (const TDestino &destino : plano)
+            total += destino.Entrada->Size;
+        std::uint64_t extraidos = 0;
+        const auto progresso = [&](std::uint64_t bytes) {
+            extraidos += bytes;
+            FormularioProgresso().SetProgresso(
+                total == 0 ? 100 : static_cast<int>(extraidos * 100 / total));
+        };
+        for (const TDestino &destino : plano)
+            zip.Extract(*destino.Entrada,
+                        destino.EhBanco
+                            ? troca.NovoBanco()
+                            : QDir(troca.Locais().PreparacaoDaPasta).filePath(destino.Nome),
+                        progresso);
+        VerificarBanco(troca.NovoBanco());
+        troca.Trocar();
     } catch (...) {
-        if (!movimentos.Desfazer()) {
-            // What could not be put back stays in the staging folders.
-            areaDoBanco.Manter();
-            areaDaPasta.Manter();
-            Logger().ErrorFmt(QStringLiteral("Os dados anteriores estão em [%s] e [%s]."),
-                              {areaDoBanco.Caminho(), areaDaPasta.Caminho()});
+        try {
+            troca.Desfazer();
+            troca.Encerrar();
+        } catch (const std::exception &e) {
+            // The journal stays: the next start puts the old data back.
+            Logger().ErrorFmt(
+                QStringLiteral("Não foi possível desfazer a restauração. Mensagem [%s]."),
+                {QString::fromUtf8(e.what())});
         }
         throw;
     }
 
-    // The old data goes to the trash; what cannot go there stays in the
-    // staging folder, never deleted.
-    const auto descartar = [&](TAreaDeTrabalho &area, const QString &nome, bool pasta) {
-        const QString caminho = area.Anterior(nome);
-        if (!QFileInfo::exists(caminho))
-            return;
-        Logger().InfoFmt(pasta ? QStringLiteral("Excluindo a pasta [%s].") : QStringLiteral("Excluindo o arquivo [%s]."),
-                         {caminho});
-        if (!QFile::moveToTrash(caminho)) {
-            area.Manter();
-            Logger().WarnFmt(QStringLiteral("Não foi possível enviar [%s] para a lixeira."), {caminho});
-        }
-    };
-    descartar(areaDaPasta, nomePasta, true);
-    descartar(areaDoBanco, nomeBanco, false);
-    descartar(areaDoBanco, nomeBanco + QStringLiteral("-journal"), false);
+    try {
+        const QString guardados = troca.Concluir();
+        troca.Encerrar();
+        return guardados;
+    } catch (const std::exception &e) {
+        // The restored data is in place; the journal stays, so the next start
+        // puts away what is still in the staging folder.
+        Logger().ErrorFmt(QStringLiteral("Falha ao guardar os dados substituídos. Mensagem [%s]."),
+                          {QString::fromUtf8(e.what())});
+        return troca.Locais().PreparacaoDoBanco;
+    }
 }
 
 void TProcessoRestore::VerificarBanco(const QString &arquivo) const {

@@ -1,25 +1,39 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Infra/TAbstractProcessoBackupRestore.h"
 
-class TZipReader;
+// What a restore accepts from an archive, in bytes.
+struct TLimitesDaRestauracao {
+    // Of the database entry and of any other entry.
+    std::uint64_t Banco = 2ULL * 1024 * 1024 * 1024;
+    std::uint64_t Arquivo = 200ULL * 1024 * 1024;
+    // Free space beyond the declared sizes that the disk must keep.
+    std::uint64_t MargemLivre = 64ULL * 1024 * 1024;
+};
 
 // Puts the main database and the evaluations folder back from a ".bwumo"
 // archive. Nothing live is touched until the archive has been checked whole:
 // every entry must be the database or a plain file of the evaluations
 // folder, under the names a back-up gives them; everything is extracted
 // into a staging folder beside the live data; the staged database must be
-// a sound SQLite file at a version this program can open. Only then are the
-// live database (with its journal) and folder moved aside and the staged
-// ones moved in, each move checked; a failure moves back exactly what was
-// moved. The old data goes to the trash.
+// a sound SQLite file at a version this program can open. Entries are held
+// to their declared sizes and to the limits, and the declared sizes must
+// fit in the free space. Only then are the live database (with its
+// journal) and folder moved aside and the staged ones moved in, each move
+// checked and journaled (a crash is undone or finished at the next start);
+// a failure moves back exactly what was moved. The old data goes to the
+// trash, or to a dated folder beside the database that the final message
+// names.
 class TProcessoRestore final : public TAbstractProcessoBackupRestore {
 public:
     // versaoRequerida: the newest schema version this program opens.
     TProcessoRestore(IFormularioProgresso &formularioProgresso, IFileDialogs &dialogos,
                      std::shared_ptr<IMessageBox> mensagens, std::shared_ptr<ILoggerService> logger,
                      std::shared_ptr<IConfiguracaoService> configuracaoService,
-                     std::shared_ptr<IUtilityService> utilityService, QString programFolder, int versaoRequerida);
+                     std::shared_ptr<IUtilityService> utilityService, QString programFolder,
+                     int versaoRequerida, TLimitesDaRestauracao limites = {});
 
 protected:
     bool ExecutarAntes() override;
@@ -27,8 +41,10 @@ protected:
     void ExecutarDepois() override;
 
 private:
-    void Restaurar();
+    // Answers where the replaced data was put when not in the trash.
+    QString Restaurar();
     void VerificarBanco(const QString &arquivo) const;
 
     int FVersaoRequerida;
+    TLimitesDaRestauracao FLimites;
 };

@@ -3,19 +3,23 @@
 #include <utility>
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
 
+#include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/PlatformExceptions.h"
 
 namespace {
 
 const QByteArray kPedidoDeRaise = QByteArrayLiteral("raise\n");
 const int kTimeoutMs = 3000;
+const unsigned long kPausaMs = 50;
 
 // One name per program folder, so that two installations can run side by side.
 QString NomeDaInstancia(const QString &programFolder) {
@@ -28,7 +32,9 @@ QString NomeDaInstancia(const QString &programFolder) {
 } // namespace
 
 TSingleInstance::TSingleInstance(const QString &programFolder, QString runtimeFolder)
-    : FRuntimeFolder(std::move(runtimeFolder)), FName(NomeDaInstancia(programFolder)) {}
+    : FProgramFolder(programFolder), FRuntimeFolder(std::move(runtimeFolder)),
+      FName(NomeDaInstancia(programFolder)) {
+}
 
 TSingleInstance::~TSingleInstance() = default;
 
@@ -37,20 +43,24 @@ QString TSingleInstance::RuntimeFolder() {
 }
 
 bool TSingleInstance::Acquire(std::function<void()> onRaiseRequested) {
-    const QDir pasta(FRuntimeFolder);
-    if (!pasta.mkpath(QStringLiteral(".")))
-        throw EInOutError(QStringLiteral("Não foi possível criar a pasta [%1].").arg(FRuntimeFolder));
-    auto lock = std::make_unique<QLockFile>(pasta.filePath(FName + QStringLiteral(".lock")));
+    // In the program folder, so that every user and session sees it.
+    auto lock =
+        std::make_unique<QLockFile>(QDir(FProgramFolder).filePath(QStringLiteral(".wumo.lock")));
     // A lock left by a process that no longer runs is taken over; a live
     // one is never considered stale by its age.
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) {
         if (lock->error() != QLockFile::LockFailedError)
             throw EInOutError(QStringLiteral("Não foi possível criar o arquivo de trava em [%1].")
-                                  .arg(FRuntimeFolder));
-        AskToRaise();
+                                  .arg(FProgramFolder));
+        if (!AskToRaise())
+            throw EAppBusinessException(
+                QStringLiteral("O Wumo já está aberto nesta pasta por outro usuário ou sessão."));
         return false;
     }
+    if (!QDir(FRuntimeFolder).mkpath(QStringLiteral(".")))
+        throw EInOutError(
+            QStringLiteral("Não foi possível criar a pasta [%1].").arg(FRuntimeFolder));
     FLock = std::move(lock);
     FOnRaiseRequested = std::move(onRaiseRequested);
     Listen();
@@ -77,16 +87,25 @@ void TSingleInstance::Listen() {
     });
 }
 
-void TSingleInstance::AskToRaise() const {
+bool TSingleInstance::AskToRaise() const {
     QLocalSocket socket;
-    socket.connectToServer(QDir(FRuntimeFolder).filePath(FName + QStringLiteral(".socket")));
-    // The running instance may still be starting and not listen yet: the
-    // request is then lost, and this start ends all the same.
-    if (!socket.waitForConnected(kTimeoutMs))
-        return;
+    const QString endereco = QDir(FRuntimeFolder).filePath(FName + QStringLiteral(".socket"));
+    // The running instance listens right after taking the lock; until the
+    // time-out it may still be starting.
+    const QDeadlineTimer prazo(kTimeoutMs);
+    for (;;) {
+        socket.connectToServer(endereco);
+        if (socket.waitForConnected(static_cast<int>(prazo.remainingTime())))
+            break;
+        if (prazo.hasExpired())
+            return false;
+        socket.abort();
+        QThread::msleep(kPausaMs);
+    }
     socket.write(kPedidoDeRaise);
     socket.waitForBytesWritten(kTimeoutMs);
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState)
         socket.waitForDisconnected(kTimeoutMs);
+    return true;
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class EAppBusinessException;
 struct zip;
 
 // One entry of a zip archive as stored.
@@ -19,11 +20,13 @@ struct TZipEntry {
     std::uint64_t Size = 0;
 };
 
-// An existing zip archive read by libzip, checked for consistency when it
-// is opened.
+// An existing back-up archive read by libzip, checked for consistency when
+// it is opened.
 class TZipReader {
 public:
-    // Raises EInOutError when the file is missing or is not a sound zip archive.
+    // Raises EInOutError when the file cannot be opened, and
+    // EAppBusinessException when it is not a sound zip archive or holds a
+    // name twice (names compared after backslashes became slashes).
     explicit TZipReader(const QString &fileName);
     ~TZipReader();
     TZipReader(const TZipReader &) = delete;
@@ -33,12 +36,16 @@ public:
 
     // Writes the entry's data into a new file readable by its owner only
     // (destination must not exist); bytesRead receives the size of each
-    // block as it is written. Raises EInOutError on a read error, a CRC
-    // mismatch or a write error, leaving no destination file.
+    // block as it is written. Raises EAppBusinessException when the data
+    // cannot be read to its end (a CRC mismatch too) or inflates beyond the
+    // entry's declared size, and EInOutError on a write error; no
+    // destination file is left.
     void Extract(const TZipEntry &entry, const QString &destination,
                  const std::function<void(std::uint64_t)> &bytesRead) const;
 
 private:
+    EAppBusinessException Danificado() const;
+
     QString FFileName;
     zip *FZip = nullptr;
     std::vector<TZipEntry> FEntries;

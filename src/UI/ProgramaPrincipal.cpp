@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "Infra/AppContainer.h"
+#include "Infra/TRecuperacaoDeRestauracao.h"
 #include "UI/FormCommon.h"
 #include "UI/Fontes.h"
 #include "UI/TQtMessageBox.h"
@@ -47,6 +48,9 @@ int ExecutarPrograma(TWumoApplication &application, const QString &programFolder
         CarregarFontes(programFolder, *container.Logger());
         QTranslator traducao;
         CarregarTraducaoDoQt(traducao, *container.Logger());
+        // Before the configuration is read: a restore cut short by a crash is
+        // undone or finished, so the configured data is where it belongs.
+        TRecuperacaoDeRestauracao(programFolder, *container.Logger()).Executar();
         container.Startup();
 
         const std::unique_ptr<TfrmPrincipal> principal =

@@ -1,12 +1,21 @@
+#include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include <zlib.h>
 
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,6 +31,7 @@
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "Infra/TProcessoBackup.h"
 #include "Infra/TProcessoRestore.h"
+#include "Infra/TRecuperacaoDeRestauracao.h"
 #include "Infra/TZipWriter.h"
 #include "TempDatabase.h"
 #include "TempProgramFolder.h"
@@ -68,6 +78,142 @@ QStringList ZipEntries(const QString &archive) {
     return entries;
 }
 
+// Copies every folder and file below from into to.
+void CopyTree(const QString &from, const QString &to) {
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString copy = QDir(to).filePath(QDir(from).relativeFilePath(path));
+        if (it.fileInfo().isDir())
+            QDir().mkpath(copy);
+        else
+            QFile::copy(path, copy);
+    }
+}
+
+// The folders of a program folder that hold the data a restore replaced.
+QStringList SubstitutedFolders(const QString &folder) {
+    static const QRegularExpression name(QStringLiteral("^Substituídos-\\d{8}-\\d{6}$"));
+    QStringList found;
+    for (const QString &entry : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (name.match(entry).hasMatch())
+            found << QDir(folder).filePath(entry);
+    return found;
+}
+
+// A zip entry written by hand: its data as stored and what its headers
+// declare, true or not.
+struct RawEntry {
+    QByteArray Name;
+    // Raw deflate data when Method is 8.
+    QByteArray Data;
+    quint16 Method;
+    quint32 Crc;
+    quint32 DeclaredSize;
+};
+
+RawEntry Stored(const QByteArray &name, const QByteArray &data) {
+    return {name, data, 0,
+            static_cast<quint32>(
+                crc32(0, reinterpret_cast<const Bytef *>(data.constData()), data.size())),
+            static_cast<quint32>(data.size())};
+}
+
+// An entry of zeros that inflates to size bytes (a multiple of a million),
+// small on disk: a million zeros deflated with a full flush is byte-aligned
+// and needs nothing that came before, so the stream is that block repeated
+// and an empty final block. declared: the size the headers state.
+RawEntry ZeroBomb(const QByteArray &name, quint32 size,
+                  std::optional<quint32> declared = std::nullopt) {
+    const int chunk = 1000000;
+    const QByteArray zeros(chunk, '\0');
+    z_stream stream{};
+    EXPECT_EQ(Z_OK, deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY));
+    const auto deflateChunk = [&](const QByteArray &input, int flush) {
+        QByteArray output(chunk, '\0');
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(input.constData()));
+        stream.avail_in = static_cast<uInt>(input.size());
+        stream.next_out = reinterpret_cast<Bytef *>(output.data());
+        stream.avail_out = static_cast<uInt>(output.size());
+        deflate(&stream, flush);
+        output.truncate(output.size() - static_cast<int>(stream.avail_out));
+        return output;
+    };
+    const QByteArray block = deflateChunk(zeros, Z_FULL_FLUSH);
+    EXPECT_EQ(block, deflateChunk(zeros, Z_FULL_FLUSH));
+    const QByteArray data =
+        block.repeated(static_cast<int>(size / chunk)) + deflateChunk({}, Z_FINISH);
+    deflateEnd(&stream);
+    const uLong chunkCrc = crc32(0, reinterpret_cast<const Bytef *>(zeros.constData()), chunk);
+    uLong crc = 0;
+    for (quint32 i = 0; i < size / chunk; ++i)
+        crc = crc32_combine(crc, chunkCrc, chunk);
+    return {name, data, 8, static_cast<quint32>(crc), declared.value_or(size)};
+}
+
+// A zip archive with the entries as given, headers and all.
+QByteArray RawZip(const std::vector<RawEntry> &entries) {
+    QByteArray zip;
+    QByteArray central;
+    const auto u16 = [](QByteArray &bytes, quint32 value) {
+        bytes.append(static_cast<char>(value & 0xFF));
+        bytes.append(static_cast<char>((value >> 8) & 0xFF));
+    };
+    const auto u32 = [&](QByteArray &bytes, quint32 value) {
+        u16(bytes, value & 0xFFFF);
+        u16(bytes, value >> 16);
+    };
+    for (const RawEntry &entry : entries) {
+        const auto offset = static_cast<quint32>(zip.size());
+        const auto header = [&](QByteArray &bytes, bool inCentral) {
+            u32(bytes, inCentral ? 0x02014b50 : 0x04034b50);
+            if (inCentral)
+                u16(bytes, 20);
+            // Version needed, flags, method, time, date (1 January 1980).
+            for (const quint32 value : {20U, 0U, quint32{entry.Method}, 0U, 0x21U})
+                u16(bytes, value);
+            u32(bytes, entry.Crc);
+            u32(bytes, static_cast<quint32>(entry.Data.size()));
+            u32(bytes, entry.DeclaredSize);
+            u16(bytes, static_cast<quint32>(entry.Name.size()));
+            u16(bytes, 0);
+            if (inCentral) {
+                for (int i = 0; i < 3; ++i)
+                    u16(bytes, 0);
+                u32(bytes, 0);
+                u32(bytes, offset);
+            }
+            bytes.append(entry.Name);
+        };
+        header(zip, false);
+        zip.append(entry.Data);
+        header(central, true);
+    }
+    const auto start = static_cast<quint32>(zip.size());
+    zip.append(central);
+    u32(zip, 0x06054b50);
+    for (const quint32 value :
+         {0U, 0U, static_cast<quint32>(entries.size()), static_cast<quint32>(entries.size())})
+        u16(zip, value);
+    u32(zip, static_cast<quint32>(central.size()));
+    u32(zip, start);
+    u16(zip, 0);
+    return zip;
+}
+
+// The step of the restore journal in a program folder; none: -2.
+int JournalStep(const QString &folder) {
+    const QString journal = QDir(folder).filePath(QStringLiteral(".wumo-restauracao.json"));
+    if (!QFile::exists(journal))
+        return -2;
+    return QJsonDocument::fromJson(ReadFileBytes(journal))
+        .object()
+        .value(QStringLiteral("passo"))
+        .toInt(-3);
+}
+
 // A program folder with its configuration, an evaluations folder holding two
 // images and a sub-folder, and the main database open through a real
 // migrating connection. Archives and the trash live outside it.
@@ -101,10 +247,13 @@ protected:
         TProcessoBackup(FProgresso, FDialogs, FMensagens, FLogger, FConfig, FUtility, FFolder.Path()).Executar();
     }
 
-    void Restore(const QString &archive, int confirmacao = rmSim) {
+    void Restore(const QString &archive, int confirmacao = rmSim,
+                 TLimitesDaRestauracao limites = {}) {
         FDialogs.Choose(archive);
         FMensagens->QueueAnswer(confirmacao);
-        TProcessoRestore(FProgresso, FDialogs, FMensagens, FLogger, FConfig, FUtility, FFolder.Path(), 30).Executar();
+        TProcessoRestore(FProgresso, FDialogs, FMensagens, FLogger, FConfig, FUtility,
+                         FFolder.Path(), 30, limites)
+            .Executar();
     }
 
     // An archive holding the given entries with the given contents.
@@ -198,8 +347,10 @@ TEST_F(BackupRestoreTest, ABackUpRestoresTheDatabaseAndTheImagesItHeld) {
 
 struct RefusedCase {
     const char *Name;
-    // The reason that follows the failure text in the box.
+    // The reason that follows the failure text in the box; %1 stands for the
+    // archive's path.
     const char *Reason;
+    TLimitesDaRestauracao Limites = {};
 };
 
 // Archives a restore must refuse before touching anything: the program
@@ -222,6 +373,34 @@ protected:
             WriteFileBytes(archive, bytes);
             return archive;
         }
+        if (name == QLatin1String("Duplicate") ||
+            name == QLatin1String("DuplicateAfterBackslash")) {
+            const QString other = name == QLatin1String("Duplicate")
+                                      ? QStringLiteral("Avaliacoes/") + kImagem2
+                                      : QStringLiteral("Avaliacoes\\") + kImagem1;
+            const QString archive = MakeArchive(
+                file, {{QStringLiteral("Wumo.dat"), v30}, {image, "um"}, {other, "outro"}});
+            // Names of one length: the second takes the first's name.
+            WriteFileBytes(archive,
+                           ReadFileBytes(archive).replace(kImagem2.toUtf8(), kImagem1.toUtf8()));
+            return archive;
+        }
+        if (name.contains(QLatin1String("Bomb"))) {
+            const QByteArray entry = image.toUtf8();
+            if (name == QLatin1String("DatabaseBombUnderASmallCap"))
+                WriteFileBytes(Fora(file),
+                               RawZip({ZeroBomb("Wumo.dat", 2000000U), Stored(entry, "x")}));
+            else
+                WriteFileBytes(Fora(file),
+                               RawZip({Stored("Wumo.dat", v30),
+                                       ZeroBomb(entry, 2000000000U,
+                                                name == QLatin1String("BombWithLyingSize")
+                                                    ? std::optional<quint32>(1000)
+                                                    : std::nullopt)}));
+            return Fora(file);
+        }
+        if (name == QLatin1String("NoFreeSpace"))
+            return MakeArchive(file, {{QStringLiteral("Wumo.dat"), v30}, {image, "x"}});
         if (name == QLatin1String("DotDot"))
             return MakeArchive(file, {{QStringLiteral("Wumo.dat"), v30}, {QStringLiteral("Avaliacoes/../x.jpg"), "x"}});
         if (name == QLatin1String("Absolute"))
@@ -254,9 +433,10 @@ TEST_P(RefusedArchive, LeavesTheProgramFolderAsItWas) {
     const QString archive = Archive();
     const TTree before = Tree(FFolder.Path());
 
-    Restore(archive);
+    Restore(archive, rmSim, GetParam().Limites);
 
-    const QString expected = kFalhaRestore + QString::fromUtf8(GetParam().Reason);
+    const QString expected =
+        kFalhaRestore + QString::fromUtf8(GetParam().Reason).replace(QStringLiteral("%1"), archive);
     EXPECT_EQ(expected, LastBox().left(expected.size()));
     EXPECT_EQ(tmErro, FMensagens->Boxes().back().Tipo);
     EXPECT_EQ(before, Tree(FFolder.Path()));
@@ -268,17 +448,43 @@ TEST_P(RefusedArchive, LeavesTheProgramFolderAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Archive, RefusedArchive,
-    testing::Values(RefusedCase{"Truncated", "Não foi possível abrir o arquivo"},
-                    RefusedCase{"BadCrcInTheLastEntry", "Falha ao extrair [Avaliacoes/F0000001 - S00001.jpg]"},
-                    RefusedCase{"DotDot", "O arquivo de backup contém uma entrada inválida [Avaliacoes/../x.jpg]."},
-                    RefusedCase{"Absolute", "O arquivo de backup contém uma entrada inválida [/"},
-                    RefusedCase{"SubFolder", "O arquivo de backup contém uma entrada inválida [Avaliacoes/s/x.jpg]."},
-                    RefusedCase{"Link", "O arquivo de backup contém uma entrada inválida [Avaliacoes/x.jpg]."},
-                    RefusedCase{"NoDatabase", "O arquivo de backup não contém o banco de dados [Wumo.dat]."},
-                    RefusedCase{"Version31", "O banco de dados do arquivo de backup tem a versão [31], mais nova que "
-                                             "a versão [30] deste programa."},
-                    RefusedCase{"NotSQLite", "O banco de dados do arquivo de backup está danificado."},
-                    RefusedCase{"NotAZip", "Não foi possível abrir o arquivo"}),
+    testing::Values(
+        RefusedCase{"Truncated", "O arquivo de backup [%1] está incompleto ou danificado."},
+        RefusedCase{"BadCrcInTheLastEntry",
+                    "O arquivo de backup [%1] está incompleto ou danificado."},
+        RefusedCase{"Duplicate",
+                    "Arquivo de backup inválido: a entrada [Avaliacoes/F0000001 - S00001.jpg] "
+                    "aparece mais de uma vez."},
+        RefusedCase{"DuplicateAfterBackslash",
+                    "Arquivo de backup inválido: a entrada [Avaliacoes/F0000001 "
+                    "- S00001.jpg] aparece mais de uma vez."},
+        // 2,000,000,000 bytes of zeros under the program's own limits.
+        RefusedCase{"BombWithTrueSize",
+                    "Arquivo de backup inválido: a entrada [Avaliacoes/F0000001 - "
+                    "S00001.jpg] excede o tamanho máximo de 200 MB."},
+        RefusedCase{"BombWithLyingSize",
+                    "Arquivo de backup inválido: a entrada [Avaliacoes/F0000001 - "
+                    "S00001.jpg] é maior do que o declarado."},
+        RefusedCase{
+            "DatabaseBombUnderASmallCap",
+            "Arquivo de backup inválido: a entrada [Wumo.dat] excede o tamanho máximo de 1 MB.",
+            {1024 * 1024, 1024 * 1024, 64 * 1024 * 1024}},
+        // More margin than any disk has free.
+        RefusedCase{"NoFreeSpace",
+                    "Espaço livre insuficiente para restaurar o backup: são necessários ",
+                    {2ULL << 30, 200ULL << 20, 1ULL << 60}},
+        RefusedCase{"DotDot",
+                    "O arquivo de backup contém uma entrada inválida [Avaliacoes/../x.jpg]."},
+        RefusedCase{"Absolute", "O arquivo de backup contém uma entrada inválida [/"},
+        RefusedCase{"SubFolder",
+                    "O arquivo de backup contém uma entrada inválida [Avaliacoes/s/x.jpg]."},
+        RefusedCase{"Link", "O arquivo de backup contém uma entrada inválida [Avaliacoes/x.jpg]."},
+        RefusedCase{"NoDatabase", "O arquivo de backup não contém o banco de dados [Wumo.dat]."},
+        RefusedCase{"Version31",
+                    "O banco de dados do arquivo de backup tem a versão [31], mais nova que "
+                    "a versão [30] deste programa."},
+        RefusedCase{"NotSQLite", "O banco de dados do arquivo de backup está danificado."},
+        RefusedCase{"NotAZip", "O arquivo de backup [%1] está incompleto ou danificado."}),
     [](const testing::TestParamInfo<RefusedCase> &info) { return std::string(info.param.Name); });
 
 TEST_F(BackupRestoreTest, ArchivesOfTheZipCommandAndOlderDatabasesAreRestored) {
@@ -402,6 +608,236 @@ TEST_F(BackupRestoreTest, AConfigurationThatCannotBeWrittenIsOnlyAWarning) {
         EXPECT_TRUE(warning.startsWith(QStringLiteral("Não foi possível gravar o arquivo de configuração. Mensagem [")))
             << warning.toStdString();
     EXPECT_EQ(QStringList(), FLogger->TextsAt(FakeLogger::lvError));
+}
+
+TEST_F(BackupRestoreTest, WithoutTheUsersDataFolderTheTrashIsMadeAndTheWorkingDirectoryStaysEmpty) {
+    const QString archive = Fora(QStringLiteral("copia.bwumo"));
+    Backup(archive);
+    const QByteArray database = FileSha256(FFolder.FilePath(QStringLiteral("Wumo.dat")));
+    const TTree images = Tree(FFolder.FilePath(QStringLiteral("Avaliacoes")));
+    const QString data = Fora(QStringLiteral("nao/existe"));
+    qputenv("XDG_DATA_HOME", data.toUtf8());
+    const QTemporaryDir working;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
+
+    Restore(archive);
+
+    EXPECT_EQ(QStringLiteral("Processo de restauração da cópia de segurança finalizado!"),
+              LastBox());
+    EXPECT_EQ(
+        QStringList(),
+        QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    const QString trash = data + QStringLiteral("/Trash");
+    EXPECT_EQ(
+        (QStringList{QStringLiteral("Avaliacoes"), QStringLiteral("Wumo.dat")}),
+        QDir(trash + QStringLiteral("/files")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot));
+    EXPECT_EQ(database, FileSha256(trash + QStringLiteral("/files/Wumo.dat")));
+    EXPECT_EQ(images, Tree(trash + QStringLiteral("/files/Avaliacoes")));
+    EXPECT_EQ(
+        (QStringList{QStringLiteral("Avaliacoes.trashinfo"), QStringLiteral("Wumo.dat.trashinfo")}),
+        QDir(trash + QStringLiteral("/info")).entryList(QDir::Files));
+}
+
+TEST_F(BackupRestoreTest,
+       WhenTheTrashCannotBeMadeTheReplacedDataGoesToADatedFolderBesideTheDatabase) {
+    const QString archive = Fora(QStringLiteral("copia.bwumo"));
+    Backup(archive);
+    const QByteArray database = FileSha256(FFolder.FilePath(QStringLiteral("Wumo.dat")));
+    const TTree images = Tree(FFolder.FilePath(QStringLiteral("Avaliacoes")));
+    // A file where the data folder's parent should be.
+    WriteFileBytes(Fora(QStringLiteral("arquivo")), "x");
+    qputenv("XDG_DATA_HOME", Fora(QStringLiteral("arquivo/xdg")).toUtf8());
+
+    Restore(archive);
+
+    const QStringList kept = SubstitutedFolders(FFolder.Path());
+    ASSERT_EQ(1, kept.size());
+    EXPECT_EQ(
+        QStringLiteral(
+            "Processo de restauração da cópia de segurança finalizado! Os dados substituídos foram "
+            "guardados em [%1].")
+            .arg(kept[0]),
+        LastBox());
+    EXPECT_EQ(database, FileSha256(kept[0] + QStringLiteral("/Wumo.dat")));
+    EXPECT_EQ(images, Tree(kept[0] + QStringLiteral("/Avaliacoes")));
+    EXPECT_EQ(0700, FileMode(kept[0]));
+    QStringList entries =
+        QDir(FFolder.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    entries.sort();
+    EXPECT_EQ((QStringList{QStringLiteral("Avaliacoes"), QFileInfo(kept[0]).fileName(),
+                           QStringLiteral("Wumo.dat"), QStringLiteral("Wumo.ini")}),
+              entries);
+}
+
+TEST_F(BackupRestoreTest,
+       ABackUpSavedInTheEvaluationsFolderHoldsOnlySheetsAndClearsWhatADeadBackUpLeft) {
+    FFolder.WriteFile(QStringLiteral("Avaliacoes/antiga.BWUMO"), "um backup guardado aqui");
+    const QString dead = FFolder.FilePath(QStringLiteral("Avaliacoes/.copia.bwumo.Ab12Cd"));
+    WriteFileBytes(dead, "de um backup que morreu");
+    const QString elsewhere = Fora(QStringLiteral(".outra.bwumo.Xy34Zw"));
+    WriteFileBytes(elsewhere, "de outra pasta");
+    const QString archive = FFolder.FilePath(QStringLiteral("Avaliacoes/copia.bwumo"));
+
+    Backup(archive);
+
+    EXPECT_EQ(QStringLiteral("Processo de cópia de segurança finalizado!"), LastBox());
+    EXPECT_EQ((QStringList{QStringLiteral("Avaliacoes/") + kImagem1,
+                           QStringLiteral("Avaliacoes/") + kImagem2, QStringLiteral("Wumo.dat")}),
+              ZipEntries(archive));
+    EXPECT_FALSE(QFile::exists(dead));
+    EXPECT_TRUE(QFile::exists(elsewhere));
+    EXPECT_TRUE(QFile::exists(FFolder.FilePath(QStringLiteral("Avaliacoes/antiga.BWUMO"))));
+
+    Restore(archive);
+
+    EXPECT_EQ(QStringLiteral("Processo de restauração da cópia de segurança finalizado!"),
+              LastBox());
+    EXPECT_EQ((QStringList{kImagem1, kImagem2}),
+              QDir(FFolder.FilePath(QStringLiteral("Avaliacoes")))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+TEST_F(BackupRestoreTest, AStagingFolderLeftWithoutAJournalKeepsItsOldDataInADatedFolderAndGoes) {
+    const TTree live = Tree(FFolder.Path());
+    const QString staging = QStringLiteral(".wumo-restauracao-Ab12Cd/");
+    FFolder.MakeFolder(staging + QStringLiteral("anterior/Avaliacoes"));
+    FFolder.WriteFile(staging + QStringLiteral("anterior/Wumo.dat"), "banco anterior");
+    FFolder.WriteFile(staging + QStringLiteral("anterior/Avaliacoes/a.jpg"), "imagem anterior");
+    FFolder.MakeFolder(staging + QStringLiteral("Avaliacoes"));
+    FFolder.WriteFile(staging + QStringLiteral("Avaliacoes/b.jpg"), "extraída do arquivo");
+    FFolder.WriteFile(staging + QStringLiteral("Wumo.dat"), "extraído do arquivo");
+
+    TRecuperacaoDeRestauracao(FFolder.Path(), *FLogger).Executar();
+
+    const QStringList kept = SubstitutedFolders(FFolder.Path());
+    ASSERT_EQ(1, kept.size());
+    EXPECT_EQ((TTree{{QStringLiteral("Avaliacoes"), "<pasta>"},
+                     {QStringLiteral("Avaliacoes/a.jpg"), Hash("imagem anterior")},
+                     {QStringLiteral("Wumo.dat"), Hash("banco anterior")}}),
+              Tree(kept[0]));
+    TTree after = Tree(FFolder.Path());
+    std::erase_if(after, [&](const auto &entry) {
+        return entry.first.startsWith(QFileInfo(kept[0]).fileName());
+    });
+    EXPECT_EQ(live, after);
+    EXPECT_EQ(QStringLiteral("Descartando a pasta de restauração sem diário [%1].")
+                  .arg(FFolder.FilePath(staging.chopped(1))),
+              FLogger->TextsAt(FakeLogger::lvInfo).value(0));
+}
+
+// A kill while the staging folder of a resolved swap was being discarded:
+// what is left of it goes, and the live data, whose staged twin is gone
+// already, stays where it is.
+TEST_F(BackupRestoreTest, AJournalOfAResolvedSwapOnlyDiscardsWhatIsLeftOfItsStaging) {
+    const TTree live = Tree(FFolder.Path());
+    const QString staging = FFolder.FilePath(QStringLiteral(".wumo-restauracao-Ab12Cd"));
+    FFolder.MakeFolder(QStringLiteral(".wumo-restauracao-Ab12Cd/anterior"));
+    FFolder.WriteFile(QStringLiteral(".wumo-restauracao.json"),
+                      QStringLiteral(R"({"banco": "%1", "pasta": "%2", "preparacaoDoBanco": "%3",
+                                         "preparacaoDaPasta": "%3", "passo": 6})")
+                          .arg(FFolder.FilePath(QStringLiteral("Wumo.dat")),
+                               FFolder.FilePath(QStringLiteral("Avaliacoes")), staging)
+                          .toUtf8());
+
+    TRecuperacaoDeRestauracao(FFolder.Path(), *FLogger).Executar();
+
+    EXPECT_EQ(live, Tree(FFolder.Path()));
+}
+
+// Where a restore killed just before its Nth rename leaves the journal, and
+// what the next start then finds: the data from before or the restored data.
+struct KillPoint {
+    const char *Before;
+    // The journal's step on disk; -2: no journal.
+    int Step;
+    bool Restored;
+};
+
+const KillPoint kKillPoints[] = {
+    {"the journal's first write (archive not yet extracted)", -2, false},
+    {"the journal's write of step 0 (archive extracted)", -1, false},
+    {"moving the database aside", 0, false},
+    {"the journal's write of step 2", 0, false},
+    {"moving the evaluations folder aside", 2, false},
+    {"the journal's write of step 3", 2, false},
+    {"moving the restored database in", 3, false},
+    {"the journal's write of step 4", 3, false},
+    {"moving the restored evaluations folder in", 4, false},
+    {"the journal's write of step 5", 4, false},
+    {"the old evaluations folder's move to the trash", 5, true},
+    {"the old database's move to the trash", 5, true},
+    {"the journal's write of the swap resolved", 5, true},
+    {"the configuration's save", -2, true},
+};
+
+TEST_F(BackupRestoreTest, ARestoreKilledAtAnyRenameLeavesTheOldOrTheRestoredDataAtTheNextStart) {
+    const QString archive = Fora(QStringLiteral("copia.bwumo"));
+    Backup(archive);
+    const TTree restored{
+        {QStringLiteral("Avaliacoes"), "<pasta>"},
+        {QStringLiteral("Avaliacoes/") + kImagem1, Hash("imagem um")},
+        {QStringLiteral("Avaliacoes/") + kImagem2, Hash("imagem dois")},
+        {QStringLiteral("Wumo.dat"), FileSha256(FFolder.FilePath(QStringLiteral("Wumo.dat")))}};
+    const auto withoutConfiguration = [](TTree tree) {
+        // The configuration, and what a kill in its save leaves.
+        std::erase_if(tree, [](const auto &entry) {
+            return entry.first.startsWith(QStringLiteral("Wumo.ini"));
+        });
+        return tree;
+    };
+    // Later work, which the restore replaces.
+    FConnection->ExecSql(
+        QStringLiteral("INSERT INTO Grupo (NomeGrupo, GrupoPai) VALUES ('Novo', 1);"),
+        QStringLiteral("falha"));
+    ASSERT_TRUE(QFile::remove(FFolder.FilePath(QStringLiteral("Avaliacoes/") + kImagem1)));
+    FFolder.WriteFile(QStringLiteral("Avaliacoes/F0000003 - S00001.jpg"), "imagem tres");
+    FConnection->Disconnect();
+    const TTree old = withoutConfiguration(Tree(FFolder.Path()));
+
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_LE(n, static_cast<int>(std::size(kKillPoints)) + 1);
+        const QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("Wumo"));
+        CopyTree(FFolder.Path(), folder);
+        qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("xdg")).toUtf8());
+        QProcess probe;
+        probe.start(QStringLiteral(RESTORE_KILL_PROBE), {folder, archive, QString::number(n)});
+        ASSERT_TRUE(probe.waitForFinished(60000));
+        if (probe.exitStatus() == QProcess::NormalExit) {
+            // Past the last rename: the restore ran to its end.
+            EXPECT_EQ(0, probe.exitCode()) << probe.readAllStandardError().toStdString();
+            EXPECT_EQ(static_cast<int>(std::size(kKillPoints)) + 1, n);
+            EXPECT_EQ(restored, withoutConfiguration(Tree(folder)));
+            break;
+        }
+        const KillPoint &point = kKillPoints[n - 1];
+        SCOPED_TRACE(point.Before);
+        EXPECT_EQ(point.Step, JournalStep(folder));
+
+        FakeLogger logger;
+        TRecuperacaoDeRestauracao(folder, logger).Executar();
+
+        EXPECT_EQ(point.Restored ? restored : old, withoutConfiguration(Tree(folder)));
+        if (point.Step != -2) {
+            const QString done =
+                point.Restored ? QStringLiteral("Concluindo") : QStringLiteral("Desfazendo");
+            EXPECT_TRUE(logger.TextsAt(FakeLogger::lvInfo).value(0).startsWith(done))
+                << logger.TextsAt(FakeLogger::lvInfo).join(QLatin1Char('\n')).toStdString();
+        }
+        if (point.Restored) {
+            // The data replaced is in the trash, every file of it.
+            // (A kill inside the trash's move leaves its note behind, so the
+            // next move may get a numbered name.)
+            QList<QByteArray> trash;
+            for (const auto &[path, hash] : Tree(root.filePath(QStringLiteral("xdg/Trash/files"))))
+                trash << hash;
+            for (const auto &[path, hash] : old)
+                EXPECT_TRUE(trash.contains(hash)) << path.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -228,6 +228,70 @@ TEST(ExecutarPrograma, QtsOwnTextsReadInPortugueseWhileTheProgramRuns) {
     EXPECT_EQ(QStringLiteral("Cancelar"), cancelar);
 }
 
+// A start after a restore was killed with the database and the evaluations
+// folder moved aside and only the restored database moved in: the recovery
+// puts the user's data back before the configuration is read.
+TEST(ExecutarPrograma, ARestoreCutShortIsUndoneBeforeTheConfigurationIsRead) {
+    const InstalledProgramFolder pasta;
+    const QTemporaryDir runtime;
+    CriarBanco(pasta, 30);
+    RunSqlite3(pasta.MainDatabase(),
+               QStringLiteral("INSERT INTO Grupo (NomeGrupo, GrupoPai) VALUES ('Do usuário', 1);"));
+    pasta.WriteFile(QStringLiteral("Avaliacoes/F0000001 - S00001.jpg"), "imagem do usuário");
+    const QByteArray banco = FileSha256(pasta.MainDatabase());
+    const QString preparacao = pasta.FilePath(QStringLiteral(".wumo-restauracao-Ab12Cd"));
+    pasta.MakeFolder(QStringLiteral(".wumo-restauracao-Ab12Cd/anterior"));
+    pasta.MakeFolder(QStringLiteral(".wumo-restauracao-Ab12Cd/Avaliacoes"));
+    ASSERT_TRUE(
+        QDir().rename(pasta.MainDatabase(), preparacao + QStringLiteral("/anterior/Wumo.dat")));
+    ASSERT_TRUE(QDir().rename(pasta.FilePath(QStringLiteral("Avaliacoes")),
+                              preparacao + QStringLiteral("/anterior/Avaliacoes")));
+    CriarBanco(pasta, 30);
+    const QString diario =
+        QStringLiteral(R"({"banco": "%1", "pasta": "%2", "preparacaoDoBanco": "%3",
+                                              "preparacaoDaPasta": "%3", "passo": 4})")
+            .arg(pasta.MainDatabase(), pasta.FilePath(QStringLiteral("Avaliacoes")), preparacao);
+    pasta.WriteFile(QStringLiteral(".wumo-restauracao.json"), diario.toUtf8());
+
+    const TExecucao execucao = Executar(pasta.Path(), runtime.path());
+
+    EXPECT_EQ(0, execucao.Codigo);
+    EXPECT_EQ(QStringList{}, execucao.Caixas);
+    EXPECT_TRUE(execucao.JanelaPrincipal);
+    EXPECT_EQ(banco, FileSha256(pasta.MainDatabase()));
+    EXPECT_EQ(QByteArray("imagem do usuário"),
+              pasta.ReadFile(QStringLiteral("Avaliacoes/F0000001 - S00001.jpg")));
+    EXPECT_FALSE(QFile::exists(preparacao));
+    EXPECT_FALSE(QFile::exists(pasta.FilePath(QStringLiteral(".wumo-restauracao.json"))));
+    EXPECT_TRUE(pasta.Log().contains(QStringLiteral("Desfazendo a restauração interrompida")))
+        << pasta.Log().toStdString();
+}
+
+// Another user or session holds the program folder: its instance cannot be
+// reached, so this start says so and ends with 1 before logging or opening
+// anything.
+TEST(ExecutarPrograma, AFolderHeldByAnUnreachableInstanceEndsWithOneTouchingNothing) {
+    const InstalledProgramFolder pasta;
+    const QTemporaryDir runtimeDoOutro;
+    const QTemporaryDir runtime;
+    QProcess outro;
+    outro.start(QStringLiteral(SINGLE_INSTANCE_PROBE),
+                {pasta.Path(), runtimeDoOutro.path(), QStringLiteral("segurar")});
+    ASSERT_TRUE(outro.waitForReadyRead(kEsperaMs));
+    const QStringList antes = pasta.Entries();
+
+    const TExecucao execucao = Executar(pasta.Path(), runtime.path());
+
+    EXPECT_EQ(1, execucao.Codigo);
+    EXPECT_EQ(QStringList{QStringLiteral(
+                  "Erro: O Wumo já está aberto nesta pasta por outro usuário ou sessão.")},
+              execucao.Caixas);
+    EXPECT_FALSE(execucao.JanelaPrincipal);
+    EXPECT_EQ(antes, pasta.Entries());
+    outro.closeWriteChannel();
+    EXPECT_TRUE(outro.waitForFinished(kEsperaMs));
+}
+
 // The real executable, copied into the program folder it then belongs to,
 // started while this process runs the program there.
 TEST(ExecutarPrograma, ASecondStartRaisesTheRunningWindowAndEndsWithZeroTouchingNothing) {
