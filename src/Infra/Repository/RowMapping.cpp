@@ -135,6 +135,8 @@ void LoadQualitativo(TQualitativo &qualitativo, TQueryResult &fields) {
 void LoadConjuntoDePalos(TConjuntoDePalos &conjunto, TQueryResult &fields) {
     conjunto.SetTempo(Integer(fields, QStringLiteral("NumeroTempo")));
     LoadReta(conjunto.Reta(), fields, QString());
+    // Its strokes are the ones the user left in it: detection adds none.
+    conjunto.MarcarDetectado();
 }
 
 void LoadPalo(TPalo &palo, TQueryResult &fields) {
