@@ -135,7 +135,8 @@ void LoadQualitativo(TQualitativo &qualitativo, TQueryResult &fields) {
 void LoadConjuntoDePalos(TConjuntoDePalos &conjunto, TQueryResult &fields) {
     conjunto.SetTempo(Integer(fields, QStringLiteral("NumeroTempo")));
     LoadReta(conjunto.Reta(), fields, QString());
-    // Its strokes are the ones the user left in it: detection adds none.
+    // A stored set went through detection in the correction that stored it;
+    // its strokes are the ones the user left in it, and detection adds none.
     conjunto.MarcarDetectado();
 }
 
