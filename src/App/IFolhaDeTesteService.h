@@ -42,8 +42,10 @@ public:
     virtual void AplicarFiltro(IMyBitmap &myBitmap, const TFolhaDeTeste &folha) = 0;
     virtual void AdicionarHifen(TConjuntoDePalos &conjuntoDePalos, const TRect &reta,
                                 int handleObjectNum, IMyBitmap &myBitmap) = 0;
-    virtual void AdicionarPalo(TPalo &paloVizinho, const TRect &retaNovoPalo, int handleNovoPalo,
-                               IMyBitmap &myBitmap, const TNotifyEvent &onPaloSuspeito) = 0;
+    // A stroke drawn by hand, in the set it belongs to; the set owns it.
+    virtual TPalo &AdicionarPalo(TPalo &paloVizinho, const TRect &retaNovoPalo,
+                                 int handleNovoPalo, IMyBitmap &myBitmap,
+                                 const TNotifyEvent &onPaloSuspeito) = 0;
     virtual void RemoverHifen(THifen &hifen, IMyBitmap &myBitmap) = 0;
     virtual void RemoverPalo(TPalo &palo, IMyBitmap &myBitmap) = 0;
     virtual void DetectarPalosSuspeitos(TFolhaDeTeste &folhaDeTeste,

@@ -38,6 +38,32 @@ const TAvaliacao &AvaliacaoDaFolha(const TFolhaDeTeste &folha) {
     return *avaliacao;
 }
 
+// The set of the sheet whose line a stroke drawn top end first crosses; of
+// several, the one crossed nearest the stroke's base. Null when it crosses
+// none, or when the neighbour's strokes belong to no sheet.
+TConjuntoDePalos *ConjuntoCruzado(const TPalos &vizinhos, const TRect &palo) {
+    const TConjuntoDePalos *vizinho = vizinhos.ConjuntoDePalos();
+    TConjuntoDePalosLista *conjuntos =
+        vizinho != nullptr ? vizinho->ConjuntoDePalosLista() : nullptr;
+    if (conjuntos == nullptr)
+        return nullptr;
+    const TReta reta(palo.Left, palo.Top, palo.Right, palo.Bottom);
+    TConjuntoDePalos *achado = nullptr;
+    double menor = 0;
+    TPonto cruzamento;
+    for (TConjuntoDePalos &conjunto : *conjuntos) {
+        if (!conjunto.Reta().CruzaSegmento(reta))
+            continue;
+        conjunto.Reta().Interseccao(reta, cruzamento);
+        const double distancia = cruzamento.DistanciaPonto(reta.P2());
+        if (achado == nullptr || distancia < menor) {
+            achado = &conjunto;
+            menor = distancia;
+        }
+    }
+    return achado;
+}
+
 } // namespace
 
 // The configuration is part of the registered constructor; the image files
@@ -182,19 +208,20 @@ void TFolhaDeTesteService::AdicionarHifen(TConjuntoDePalos &conjuntoDePalos, con
     myBitmap.SetUserData(hifen.Reta(), &hifen);
 }
 
-void TFolhaDeTesteService::AdicionarPalo(TPalo &paloVizinho, const TRect &retaNovoPalo,
-                                         int handleNovoPalo, IMyBitmap &myBitmap,
-                                         const TNotifyEvent &onPaloSuspeito) {
+TPalo &TFolhaDeTesteService::AdicionarPalo(TPalo &paloVizinho, const TRect &retaNovoPalo,
+                                           int handleNovoPalo, IMyBitmap &myBitmap,
+                                           const TNotifyEvent &onPaloSuspeito) {
     TPalos *palos = paloVizinho.Palos();
     WUMO_ASSERT(palos != nullptr, QStringLiteral("O palo vizinho não pertence a nenhum conjunto."));
-    TPalo &palo = TPalo::Create(*palos);
+    TRect r = DentroDaImagem(retaNovoPalo);
+    if (r.Top > r.Bottom)
+        r = {r.Right, r.Bottom, r.Left, r.Top};
+    TConjuntoDePalos *conjunto = ConjuntoCruzado(*palos, r);
+    TPalo &palo = TPalo::Create(conjunto != nullptr ? conjunto->Palos() : *palos);
     palo.SetOnSuspeito(onPaloSuspeito);
-    const TRect r = DentroDaImagem(retaNovoPalo);
-    if (r.Top <= r.Bottom)
-        DefinirReta(palo.RetaPalo(), r, handleNovoPalo);
-    else
-        DefinirReta(palo.RetaPalo(), {r.Right, r.Bottom, r.Left, r.Top}, handleNovoPalo);
+    DefinirReta(palo.RetaPalo(), r, handleNovoPalo);
     myBitmap.SetUserData(palo.RetaPalo(), &palo);
+    return palo;
 }
 
 void TFolhaDeTesteService::RemoverHifen(THifen &hifen, IMyBitmap &myBitmap) {

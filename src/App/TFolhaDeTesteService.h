@@ -49,10 +49,13 @@ public:
     // A set keeps at most two hyphens: a third replaces the oldest.
     void AdicionarHifen(TConjuntoDePalos &conjuntoDePalos, const TRect &reta,
                         int handleObjectNum, IMyBitmap &myBitmap) override;
-    // The new stroke joins the neighbour's set, stored top end first, so its
-    // slant does not depend on the direction it was drawn in.
-    void AdicionarPalo(TPalo &paloVizinho, const TRect &retaNovoPalo, int handleNovoPalo,
-                       IMyBitmap &myBitmap, const TNotifyEvent &onPaloSuspeito) override;
+    // The new stroke is stored top end first, so its slant does not depend
+    // on the direction it was drawn in. It joins the set of the sheet whose
+    // line it crosses, as detection counts a stroke in the set whose line
+    // crosses it; crossing several, the one crossed nearest its base;
+    // crossing none, the neighbour's set.
+    TPalo &AdicionarPalo(TPalo &paloVizinho, const TRect &retaNovoPalo, int handleNovoPalo,
+                         IMyBitmap &myBitmap, const TNotifyEvent &onPaloSuspeito) override;
     void RemoverHifen(THifen &hifen, IMyBitmap &myBitmap) override;
     // Its suspect entries go with it.
     void RemoverPalo(TPalo &palo, IMyBitmap &myBitmap) override;

@@ -564,13 +564,19 @@ void TfrmPasso3::DetectarEAvaliar() {
                             "opção Selecionar e Corrigir um Palo."));
 }
 
-void TfrmPasso3::AtualizarArvore(const TResultadoAvaliacao &resultado) {
+QTreeWidgetItem *TfrmPasso3::NoDaFolhaAtiva() const {
     QTreeWidgetItem *raiz = tvFolhas->topLevelItem(0);
     if (raiz == nullptr || FNodeIndex < 0 || FNodeIndex >= raiz->childCount())
+        return nullptr;
+    return raiz->child(FNodeIndex);
+}
+
+void TfrmPasso3::AtualizarArvore(const TResultadoAvaliacao &resultado) {
+    QTreeWidgetItem *no = NoDaFolhaAtiva();
+    if (no == nullptr)
         return;
     tvFolhas->setUpdatesEnabled(false);
     const auto retomar = qScopeGuard([this] { tvFolhas->setUpdatesEnabled(true); });
-    QTreeWidgetItem *no = raiz->child(FNodeIndex);
     qDeleteAll(no->takeChildren());
     for (int i = 1; i <= TResultadoAvaliacao::kTempos; ++i) {
         QString texto = QStringLiteral("T%1 = %2").arg(i).arg(resultado.GetProdutividade(i));
@@ -579,6 +585,11 @@ void TfrmPasso3::AtualizarArvore(const TResultadoAvaliacao &resultado) {
         new QTreeWidgetItem(no, {texto});
     }
     no->setExpanded(true);
+}
+
+void TfrmPasso3::RemoverContagens() {
+    if (QTreeWidgetItem *no = NoDaFolhaAtiva())
+        qDeleteAll(no->takeChildren());
 }
 
 void TfrmPasso3::DesmarcarObjetos() {

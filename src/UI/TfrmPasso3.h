@@ -89,7 +89,11 @@ private:
     // The interval of the active command, 1 to 5; 0 for any other command.
     int Tempo() const;
     void DetectarEAvaliar();
+    // The tree node of the sheet on screen; null when none is.
+    QTreeWidgetItem *NoDaFolhaAtiva() const;
     void AtualizarArvore(const TResultadoAvaliacao &resultado);
+    // Takes the interval counts off the node of the sheet on screen.
+    void RemoverContagens();
     void DesmarcarObjetos();
     void PostarDesmarcarObjetos();
     void svFolhaNewObject(int handle, const TRect &rect);

@@ -92,7 +92,14 @@ void TfrmPasso3::btDesfazerClick() {
     FFolhaDeTesteService->ExcluiUltimoConjuntoDePalosDaFolhaPorTempo(*FFolhaAtiva, Tempo(),
                                                                      *FBitmap);
     Mensagem(MensagemDoTempo(Tempo()));
-    DetectarEAvaliar();
+    // A sheet that can no longer be measured (its only line gone) shows no
+    // counts rather than those of strokes no longer drawn.
+    try {
+        DetectarEAvaliar();
+    } catch (...) {
+        RemoverContagens();
+        throw;
+    }
 }
 
 void TfrmPasso3::svFolhaUserSelectObject(int handle) {
@@ -171,9 +178,10 @@ void TfrmPasso3::ExcluirObjetoSelecionado() {
     }
 }
 
-// A time mark joins the selected stroke's set; a stroke joins its list. A
-// line drawn with no stroke selected would belong to nothing: it goes at
-// once, with a word on what to do.
+// A time mark joins the selected stroke's set; a stroke joins the set whose
+// line it crosses, or the selected stroke's. A line drawn with no stroke
+// selected would belong to nothing: it goes at once, with a word on what to
+// do.
 void TfrmPasso3::HifenOuPaloDesenhado(int handle, const TRect &rect) {
     TPalo *vizinho = PaloSelecionado();
     if (vizinho == nullptr) {
@@ -188,10 +196,9 @@ void TfrmPasso3::HifenOuPaloDesenhado(int handle, const TRect &rect) {
         SincronizarObjeto(conjunto->HifenLista().Last().Reta());
         return;
     }
-    TPalos &palos = *vizinho->Palos();
-    FFolhaDeTesteService->AdicionarPalo(*vizinho, rect, handle, *FBitmap,
-                                        ManipuladorDeSuspeito());
-    SincronizarObjeto(palos.Last().RetaPalo());
+    const TPalo &palo = FFolhaDeTesteService->AdicionarPalo(*vizinho, rect, handle, *FBitmap,
+                                                            ManipuladorDeSuspeito());
+    SincronizarObjeto(palo.RetaPalo());
     FPalosSuspeitosVerificados = false;
     HabilitarRevisao(false, false);
     DetectarEAvaliar();

@@ -203,6 +203,38 @@ TEST_F(TFolhaDeTesteServiceTest, AStrokeAddedByHandIsKeptTopEndFirst) {
     EXPECT_EQ(2, FSuspeitosAvisados);
 }
 
+// A stroke drawn by hand counts in the set whose line it crosses, the one
+// crossed nearest its base when it crosses several, and in the selected
+// neighbour's set when it crosses none.
+TEST_F(TFolhaDeTesteServiceTest, AStrokeAddedByHandJoinsTheSetWhoseLineItCrosses) {
+    TFolhaDeTeste &folha = NovaFolha();
+    TConjuntoDePalos &t4 = NovoConjunto(folha, 4, {100, 300, 900, 300});
+    TConjuntoDePalos &t3 = NovoConjunto(folha, 3, {100, 200, 900, 200});
+    TConjuntoDePalos &t5 = NovoConjunto(folha, 5, {100, 400, 900, 400});
+    TPalo &vizinho = TPalo::Create(t3.Palos());
+    struct Case {
+        TRect desenhado;
+        TConjuntoDePalos *conjunto;
+    };
+    const Case cases[] = {
+        {{400, 180, 400, 220}, &t3},
+        {{410, 280, 410, 320}, &t4},
+        {{420, 150, 420, 320}, &t4}, // crosses the lines of intervals 3 and 4
+        {{430, 420, 430, 250}, &t5}, // drawn upwards across the lines of 4 and 5
+        {{950, 180, 950, 220}, &t3}, // crosses none
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.desenhado.Left);
+        const int handle = Desenhar(c.desenhado);
+        TPalo &novo = FService->AdicionarPalo(vizinho, c.desenhado, handle, FBitmap, FOnSuspeito);
+        EXPECT_EQ(&c.conjunto->Palos().Last(), &novo);
+        EXPECT_EQ(&novo, Objeto(novo.RetaPalo()).UserData);
+    }
+    EXPECT_EQ(2, t4.Palos().Count());
+    EXPECT_EQ(3, t3.Palos().Count());
+    EXPECT_EQ(1, t5.Palos().Count());
+}
+
 TEST_F(TFolhaDeTesteServiceTest, RemovingAStrokeOrHyphenTakesItOffTheViewAndTheSuspectList) {
     TConjuntoDePalos &conjunto = NovoConjunto(NovaFolha(), 2, {100, 200, 900, 200});
     TPalo &palo = TPalo::Create(conjunto.Palos());

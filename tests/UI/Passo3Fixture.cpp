@@ -72,8 +72,19 @@ TFolhaDeTeste &Passo3Fixture::FolhaMarcada(const SheetGenerator::Options &opcoes
 }
 
 void Passo3Fixture::AbrirPasso3() {
+    AbrirPasso3Com(*FCandidato);
+}
+
+TAvaliacao &Passo3Fixture::Reabrir() {
+    FAssistente.reset();
+    FRelido = FBanco.Relido(*FCandidato);
+    AbrirPasso3Com(*FRelido);
+    return *FRelido->Avaliacao();
+}
+
+void Passo3Fixture::AbrirPasso3Com(TCandidato &candidato) {
     FAssistente = std::make_unique<TfrmAdicionarTeste>(nullptr, FBanco.Factory, PassosCom<TfrmPasso3>(2));
-    FAssistente->SetCandidato(FCandidato.get());
+    FAssistente->SetCandidato(&candidato);
     FAssistente->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FAssistente.get()));
     FPasso = FAssistente->findChild<TfrmPasso3 *>();

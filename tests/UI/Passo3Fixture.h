@@ -41,6 +41,9 @@ protected:
 
     // Shows the wizard and goes on to the sheet step.
     void AbrirPasso3();
+    // Closes the wizard and opens it again on the sheet step with the
+    // candidate as stored, loaded afresh; returns its evaluation.
+    TAvaliacao &Reabrir();
     void Avancar();
     void Voltar();
     // Clicks a node of the sheet tree: -1 the root, else the sheet's.
@@ -74,8 +77,13 @@ protected:
     RealServices FBanco;
     std::unique_ptr<TCandidato> FCandidato;
     TAvaliacao &FAvaliacao;
+    // The candidate reopened by Reabrir.
+    std::unique_ptr<TCandidato> FRelido;
     CaughtExceptions FErros;
     std::unique_ptr<TfrmAdicionarTeste> FAssistente;
     TfrmPasso3 *FPasso = nullptr;
     SheetView *FVista = nullptr;
+
+private:
+    void AbrirPasso3Com(TCandidato &candidato);
 };

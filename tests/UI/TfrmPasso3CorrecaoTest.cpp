@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "AssistenteDeTeste.h"
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TConjuntoDePalos.h"
@@ -25,6 +26,7 @@
 #include "TCaixasRespondidas.h"
 #include "UI/FormCommon.h"
 #include "UI/SheetView.h"
+#include "UI/TfrmAdicionarTeste.h"
 
 namespace {
 
@@ -34,6 +36,19 @@ constexpr TColor kVerde = 0x008000;
 
 QPoint Meio(const TReta &reta) {
     return reta.GetRect().center();
+}
+
+// A point of a stroke a third of the way down, clear of the set's line
+// through the middle of the row.
+QPoint NoPalo(const TPalo &palo) {
+    const TPonto &topo = palo.Topo();
+    const TPonto &base = palo.Base();
+    return QPointF(topo.X() + (base.X() - topo.X()) / 3, topo.Y() + (base.Y() - topo.Y()) / 3)
+        .toPoint();
+}
+
+int Contagem(const QString &tempo) {
+    return tempo.section(QLatin1Char(' '), 2).toInt();
 }
 
 // A generated sheet stored with its margins, lines and time marks, opened
@@ -269,6 +284,82 @@ TEST_F(Passo3Correcao, TimeMarksAndStrokesDrawnBesideASelectedStroke) {
     Avancar();
     EXPECT_EQ(QStringLiteral("Alerta"), caixas.Ultima().Titulo) << "the review is owed again";
     EXPECT_TRUE(FPasso->isVisible());
+}
+
+// A row emptied stroke by stroke stays empty: each deletion lowers the
+// interval's count by one, the last included, and saving and reopening the
+// evaluation brings none of its strokes back.
+TEST_F(Passo3Correcao, ARowEmptiedStrokeByStrokeStaysEmptyAfterSavingAndReopening) {
+    Abrir();
+    Clicar(QStringLiteral("btSelecionar"));
+    TConjuntoDePalos &linha = Conjunto(2);
+    const QRect retaDaLinha = linha.Reta().GetRect();
+    const int palos = linha.Palos().Count();
+    ASSERT_GT(palos, 1);
+    const int t2 = Contagem(Tempo(2));
+    for (int excluidos = 1; excluidos <= palos; ++excluidos) {
+        const TPalo &palo = linha.Palos().First();
+        Selecionar(NoPalo(palo));
+        ASSERT_EQ(palo.RetaPalo().HandleObject(), FVista->SelectedObject()) << excluidos;
+        Tecla(Qt::Key_Delete);
+        ASSERT_EQ(QStringLiteral("T2 = %1").arg(t2 - excluidos), Tempo(2));
+    }
+    EXPECT_EQ(0, linha.Palos().Count());
+    const QStringList arvore = Arvore();
+    ExpectDadosVivos();
+    SalvarTela(*FAssistente, QStringLiteral("TfrmPasso3-linha-esvaziada.png"));
+
+    Avancar();
+    ASSERT_FALSE(FPasso->isVisible()) << Erros().join(QLatin1Char('\n')).toStdString();
+    const TAvaliacao &relida = Reabrir();
+    EscolherFolha(0);
+    EXPECT_EQ(arvore, Arvore());
+    const TConjuntoDePalosLista &conjuntos = relida.FolhasDeTeste()[0].ConjuntoDePalosLista();
+    const auto vazia = std::find_if(conjuntos.begin(), conjuntos.end(), [&](const TConjuntoDePalos &c) {
+        return c.Reta().GetRect() == retaDaLinha;
+    });
+    ASSERT_NE(conjuntos.end(), vazia);
+    EXPECT_EQ(0, vazia->Palos().Count());
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
+}
+
+// A stroke drawn across an interval's line counts in that interval, not in
+// the one of the stroke selected before drawing it.
+TEST_F(Passo3Correcao, AStrokeDrawnAcrossAnIntervalLineCountsInThatInterval) {
+    Abrir();
+    Clicar(QStringLiteral("btSelecionar"));
+    TConjuntoDePalos &t3 = Conjunto(3);
+    TConjuntoDePalos &t4 = Conjunto(4);
+    const int palosT3 = t3.Palos().Count();
+    const int palosT4 = t4.Palos().Count();
+    const QString antesT3 = Tempo(3);
+    const QString antesT4 = Tempo(4);
+    Selecionar(NoPalo(t4.Palos()[2]));
+    ASSERT_EQ(tetPaloSelecionado, FPasso->EstadoTela());
+
+    Clicar(QStringLiteral("btDesenharPalo"));
+    // Between the third and the fourth stroke of the interval-3 row.
+    const TPalo &antes = t3.Palos()[2];
+    const TPalo &depois = t3.Palos()[3];
+    const QPoint topo = QPointF((antes.Topo().X() + depois.Topo().X()) / 2,
+                                (antes.Topo().Y() + depois.Topo().Y()) / 2)
+                            .toPoint();
+    const QPoint base = QPointF((antes.Base().X() + depois.Base().X()) / 2,
+                                (antes.Base().Y() + depois.Base().Y()) / 2)
+                            .toPoint();
+    Arrastar(topo, base);
+    ASSERT_EQ(palosT3 + 1, t3.Palos().Count());
+    EXPECT_EQ(palosT4, t4.Palos().Count());
+    const auto novo = std::find_if(t3.Palos().begin(), t3.Palos().end(), [&](const TPalo &p) {
+        return p.RetaPalo().GetRect() == QRect(topo, base);
+    });
+    ASSERT_NE(t3.Palos().end(), novo);
+    EXPECT_EQ(&*novo, FVista->UserData(novo->RetaPalo().HandleObject()));
+    EXPECT_EQ(QStringLiteral("T3 = %1").arg(Contagem(antesT3) + 1), Tempo(3));
+    EXPECT_EQ(antesT4, Tempo(4));
+    ExpectDadosVivos();
+    SalvarTela(*FAssistente, QStringLiteral("TfrmPasso3-palo-desenhado.png"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
 }
 
 // A line drawn with the stroke or time-mark tool while no stroke is selected

@@ -41,7 +41,22 @@ void SalvarTela(QWidget &janela, const QString &nome) {
     EXPECT_TRUE(janela.grab().save(QDir(pasta).filePath(nome)));
 }
 
-class Passo3DePontaAPonta : public Passo3Fixture {};
+class Passo3DePontaAPonta : public Passo3Fixture {
+protected:
+    // Marks the top and left margins with the mouse as the truth has them.
+    void MarcarMargens(const SheetTruth &verdade) {
+        ClicarPainel(QStringLiteral("pnMargemSuperior"));
+        Arrastar(Pixel(verdade.TopMargin.From), Pixel(verdade.TopMargin.To));
+        ClicarPainel(QStringLiteral("pnMargemEsquerda"));
+        // A stretch of the left margin that fits on screen gives the same line.
+        const TruthSegment &esquerda = verdade.LeftMargin;
+        const auto ponto = [&](double t) {
+            return QPoint(static_cast<int>(std::lround(esquerda.From.X + t * (esquerda.To.X - esquerda.From.X))),
+                          static_cast<int>(std::lround(esquerda.From.Y + t * (esquerda.To.Y - esquerda.From.Y))));
+        };
+        Arrastar(ponto(0.1), ponto(0.4));
+    }
+};
 
 // A psychologist's whole road through the step on a generated sheet with
 // three planted outliers: the margins and every row's line drawn with the
@@ -55,16 +70,7 @@ TEST_F(Passo3DePontaAPonta, MarksReviewsAndLocksAGeneratedSheet) {
     AbrirPasso3();
     EscolherFolha(0);
 
-    ClicarPainel(QStringLiteral("pnMargemSuperior"));
-    Arrastar(Pixel(verdade.TopMargin.From), Pixel(verdade.TopMargin.To));
-    ClicarPainel(QStringLiteral("pnMargemEsquerda"));
-    // A stretch of the left margin that fits on screen gives the same line.
-    const TruthSegment &esquerda = verdade.LeftMargin;
-    const auto ponto = [&](double t) {
-        return QPoint(static_cast<int>(std::lround(esquerda.From.X + t * (esquerda.To.X - esquerda.From.X))),
-                      static_cast<int>(std::lround(esquerda.From.Y + t * (esquerda.To.Y - esquerda.From.Y))));
-    };
-    Arrastar(ponto(0.1), ponto(0.4));
+    MarcarMargens(verdade);
     std::map<int, int> produtividade;
     for (int tempo = 1; tempo <= 5; ++tempo) {
         ClicarPainel(QStringLiteral("pnTempo%1").arg(tempo));
@@ -130,6 +136,30 @@ TEST_F(Passo3DePontaAPonta, MarksReviewsAndLocksAGeneratedSheet) {
                                                "f.ID = c.FolhaDeTeste_ID WHERE f.Avaliacao_ID = %1;")
                                     .arg(FAvaliacao.ID())));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
+}
+
+// Undoing the only line of a sheet leaves it with nothing to measure: the
+// sheet list shows no count of the strokes no longer drawn.
+TEST_F(Passo3DePontaAPonta, UndoingTheOnlyLineLeavesNoCountInTheSheetList) {
+    const SheetTruth verdade = SheetGenerator({}).Truth();
+    NovaFolha();
+    AbrirPasso3();
+    EscolherFolha(0);
+    MarcarMargens(verdade);
+    const int margens = FVista->ObjectCount();
+    ClicarPainel(QStringLiteral("pnTempo1"));
+    const TruthStrokeSet &primeiro = verdade.Sets.front();
+    ASSERT_EQ(1, primeiro.Interval);
+    Arrastar(Pixel(primeiro.Line.From), Pixel(primeiro.Line.To));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(QStringLiteral("[ T1 = %1 ]").arg(primeiro.ObjectCount()), Arvore().value(2));
+
+    Clicar(QStringLiteral("btDesfazer"));
+    EXPECT_EQ((QStringList{QStringLiteral("0000000"), QStringLiteral("Folha 1")}), Arvore());
+    EXPECT_EQ(margens, FVista->ObjectCount()) << "only the margins are left";
+    ASSERT_EQ(1, Erros().size());
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("não possui nenhum Palo"))) << Erros()[0].toStdString();
+    SalvarTela(*FAssistente, QStringLiteral("TfrmPasso3-desfazer-unica-linha.png"));
 }
 
 } // namespace

@@ -37,6 +37,13 @@ public:
     int Linha() const { return FLinha; }
     void SetLinha(int value) { FLinha = value; }
 
+    // Whether the set has been through stroke detection, in this run or, for
+    // a set read from the database, in the correction that stored it.
+    // Detection adds no stroke to such a set, so it keeps exactly the strokes
+    // the user left in it. Not stored, marks nothing.
+    bool Detectado() const { return FDetectado; }
+    void MarcarDetectado() { FDetectado = true; }
+
     // The interval, 1 to 5 in use; marks the set dirty when it changes.
     int Tempo() const { return FTempo; }
     void SetTempo(int value);
@@ -70,4 +77,5 @@ private:
     THifenLista FHifenLista;
     int FLinha = 0;
     int FTempo = 0;
+    bool FDetectado = false;
 };

@@ -74,8 +74,12 @@ void TDetectorDePalos::DetectarPalosDoConjunto(TConjuntoDePalos &conjunto,
                                                const TLimitesDeComprimento &limites) const {
     FLogger->Info(QStringLiteral("Inicio do método TConjuntoDePalos.DetectarPalos"));
     TPalos &palos = conjunto.Palos();
-    // Strokes shown on the image are never replaced by a new detection.
-    if (palos.Count() > 0 && palos.First().RetaPalo().IsValidHandleObject()) {
+    // A set detected before, or read from the database, keeps the strokes
+    // the user left in it, even none; strokes shown on the image are never
+    // replaced either.
+    if (conjunto.Detectado() ||
+        (palos.Count() > 0 && palos.First().RetaPalo().IsValidHandleObject())) {
+        conjunto.MarcarDetectado();
         FLogger->Info(
             QStringLiteral("Conjunto de Palos já detectado. Não é necessário detectar novamente."));
         return;
@@ -96,6 +100,7 @@ void TDetectorDePalos::DetectarPalosDoConjunto(TConjuntoDePalos &conjunto,
             ExcluirPalo(palos, i, imagem);
         }
     }
+    conjunto.MarcarDetectado();
     FLogger->Info(QStringLiteral("Fim do método TConjuntoDePalos.DetectarPalos"));
 }
 

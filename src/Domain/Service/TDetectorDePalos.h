@@ -15,7 +15,9 @@ class TPalos;
 // Makes one stroke per object found along each set's line, drops the strokes
 // too short (0.05 inch or less) or too long (over 2 inches) for the scan
 // resolution (the sheet's when the image reports none), and drops strokes that an earlier set of the sheet already
-// holds. A set whose first stroke is drawn on the image keeps its strokes.
+// holds. A set that has been through detection before, or was read from the
+// database, keeps its strokes, even none, and so does a set whose first
+// stroke is drawn on the image.
 // A stroke that is drawn when it is deleted loses its drawn object first, and
 // its suspect entries go with it, so no view object is left holding it.
 class TDetectorDePalos : public IDetectorDePalos {

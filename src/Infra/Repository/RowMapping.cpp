@@ -135,6 +135,9 @@ void LoadQualitativo(TQualitativo &qualitativo, TQueryResult &fields) {
 void LoadConjuntoDePalos(TConjuntoDePalos &conjunto, TQueryResult &fields) {
     conjunto.SetTempo(Integer(fields, QStringLiteral("NumeroTempo")));
     LoadReta(conjunto.Reta(), fields, QString());
+    // A stored set went through detection in the correction that stored it;
+    // its strokes are the ones the user left in it, and detection adds none.
+    conjunto.MarcarDetectado();
 }
 
 void LoadPalo(TPalo &palo, TQueryResult &fields) {

@@ -209,6 +209,31 @@ TEST_F(TDetectorDePalosTest, RemovesStrokesThatAnEarlierSetHolds) {
     EXPECT_EQ(2u, image.overlay.Objects().size());
 }
 
+// A set keeps the strokes the user left in it, even none, once it has been
+// through detection or when it was read from the database, which marks it
+// detected; only a new set is sent to the object detector.
+TEST_F(TDetectorDePalosTest, FillsOnlyASetThatNoDetectionHasSeen) {
+    TConjuntoDePalos &detectado = Conjunto(20);
+    TConjuntoDePalos &guardado = Conjunto(40);
+    guardado.MarcarDetectado();
+    factory->Detector->Answers = {{Objeto(10, 0, 10, 40)}, {Objeto(70, 40, 70, 80)}};
+    Detectar();
+    ASSERT_EQ((std::vector<std::vector<double>>{{10, 0, 10, 40}}), Ends(detectado));
+    EXPECT_EQ(0, guardado.Palos().Count());
+
+    detectado.Palos().Delete(0);
+    TConjuntoDePalos &novo = Conjunto(60);
+    Detectar();
+    EXPECT_EQ(0, detectado.Palos().Count());
+    EXPECT_EQ(0, guardado.Palos().Count());
+    EXPECT_EQ((std::vector<std::vector<double>>{{70, 40, 70, 80}}), Ends(novo));
+    EXPECT_EQ((std::vector<QRect>{QRect(QPoint(0, 20), QPoint(90, 20)),
+                                  QRect(QPoint(0, 60), QPoint(90, 60))}),
+              factory->Detector->Lines);
+    EXPECT_EQ(3, logger->TextsAt(FakeLogger::lvInfo).count(QStringLiteral(
+                     "Conjunto de Palos já detectado. Não é necessário detectar novamente.")));
+}
+
 TEST_F(TDetectorDePalosTest, AnObjectDetectorErrorKeepsTheSetsHandledBefore) {
     for (int y : {10, 30, 50, 70})
         Palo(Conjunto(y), 5, y - 20.0, y + 20.0);
@@ -221,6 +246,9 @@ TEST_F(TDetectorDePalosTest, AnObjectDetectorErrorKeepsTheSetsHandledBefore) {
     EXPECT_EQ((std::vector<std::vector<double>>{{20, 20, 20, 40}}), Ends(conjuntos[1]));
     EXPECT_EQ((std::vector<std::vector<double>>{{5, 30, 5, 70}}), Ends(conjuntos[2]));
     EXPECT_EQ((std::vector<std::vector<double>>{{5, 50, 5, 90}}), Ends(conjuntos[3]));
+    // The sets the error stopped are detected the next time.
+    EXPECT_TRUE(conjuntos[1].Detectado());
+    EXPECT_FALSE(conjuntos[2].Detectado());
 }
 
 } // namespace

@@ -103,6 +103,8 @@ TEST_F(RoundTrip, EachValueIsStoredInItsFormAndReadBackEqual) {
                   .arg(folha.MargemDireita().P2().X())
                   .arg(folha.MargemDireita().P2().Y()));
     const TConjuntoDePalos &conjunto = folha.ConjuntoDePalosLista()[0];
+    EXPECT_TRUE(conjunto.Detectado()) << "read back, it keeps the strokes it was stored with";
+    EXPECT_FALSE(FCandidato->Avaliacao()->FolhasDeTeste()[0].ConjuntoDePalosLista()[0].Detectado());
     EXPECT_EQ(QStringLiteral("3 (10, 21)-(301, 21)"), QStringLiteral("%1 (%2, %3)-(%4, %5)")
                                                           .arg(conjunto.Tempo())
                                                           .arg(conjunto.Reta().P1().X())
