@@ -41,26 +41,32 @@ void ExcluirTodos(IConnection &connection, TLista &lista, F excluir) {
     EsvaziarExcluidosAoConfirmar(connection, lista);
 }
 
-// Runs the writes in one transaction, rolled back on any exception, which
-// goes on to the caller.
-template <typename F> void EmUmaTransacao(IConnection &connection, F escrever) {
-    connection.StartTransaction();
+} // namespace
+
+template <typename F> void TCandidatoService::EmUmaTransacao(F escrever) {
+    FConnection->StartTransaction();
     try {
         escrever();
-        connection.CommitTransaction();
+        FConnection->CommitTransaction();
     } catch (...) {
-        connection.RollbackTransaction();
+        // What the user must read is what made the save fail.
+        try {
+            FConnection->RollbackTransaction();
+        } catch (const std::exception &falha) {
+            FLogger->Error(QStringLiteral("Falha ao desfazer a transação."), falha);
+        }
         throw;
     }
 }
 
-} // namespace
-
 TCandidatoService::TCandidatoService(std::shared_ptr<IDAOFacade> aDAOFacade,
                                      std::shared_ptr<IConfiguracaoService> aConfiguracaoService,
-                                     std::shared_ptr<ILoggerService> aLogger)
+                                     std::shared_ptr<ILoggerService> aLogger,
+                                     std::shared_ptr<IOperacoesDeArquivo> aOperacoesDeArquivo)
     : FDAOFacade(std::move(aDAOFacade)), FConnection(FDAOFacade->GetConnection()),
-      FLogger(std::move(aLogger)), FExclusaoDeImagem(std::move(aConfiguracaoService), FConnection) {
+      FLogger(std::move(aLogger)),
+      FExclusaoDeImagem(aConfiguracaoService, FConnection, aOperacoesDeArquivo, FLogger),
+      FGravacaoDeImagem(FDAOFacade, aConfiguracaoService, aOperacoesDeArquivo, FLogger) {
 }
 
 std::unique_ptr<TCandidato> TCandidatoService::CreateCandidato() {
@@ -124,7 +130,7 @@ void TCandidatoService::Save(TCandidato &candidato) {
     const TStatusAvaliacao status = AvaliacaoCompleta(candidato) ? saCompleta : saIncompleta;
     VerificaSeNumeroFolhaExiste(avaliacao);
 
-    EmUmaTransacao(*FConnection, [&] {
+    EmUmaTransacao([&] {
         // The journal gives back keys and dirty flags; the status it does not know.
         FConnection->AfterRollback(
             [&avaliacao, anterior = avaliacao.Status(), sujo = avaliacao.IsDirty()] {
@@ -220,7 +226,7 @@ void TCandidatoService::Delete(TCandidato &candidato) {
     WUMO_ASSERT(candidato.Avaliacao() != nullptr,
                 QStringLiteral("O candidato não possui avaliação."));
     TAvaliacao &avaliacao = *candidato.Avaliacao();
-    EmUmaTransacao(*FConnection, [&] {
+    EmUmaTransacao([&] {
         ExcluirTodos(*FConnection, avaliacao.FolhasDeTeste(),
                      [this](TFolhaDeTeste &folha) { ExcluirFolha(folha); });
         const auto qualitativoDAO = FDAOFacade->GetQualitativo();
@@ -236,8 +242,8 @@ void TCandidatoService::DeleteById(int id) {
     Delete(*candidato);
 }
 
-void TCandidatoService::RegistrarImagemGravada(const TFolhaDeTeste &folha) {
-    FExclusaoDeImagem.RegistrarGravacao(folha);
+void TCandidatoService::GravarImagemDaFolha(const TFolhaDeTeste &folha, const QByteArray &conteudo) {
+    FGravacaoDeImagem.Gravar(folha, conteudo);
 }
 
 void TCandidatoService::FindAll(TCandidatos &candidatos, TCandidatosOrderBy orderBy,
