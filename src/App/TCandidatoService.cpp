@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "App/IOperacoesDeArquivo.h"
 #include "App/TCandidatoValidator.h"
 #include "App/TQualitativoListaValidator.h"
 #include "App/TQuantidadeMinimaPalosValidator.h"
@@ -41,23 +42,25 @@ void ExcluirTodos(IConnection &connection, TLista &lista, F excluir) {
     EsvaziarExcluidosAoConfirmar(connection, lista);
 }
 
-} // namespace
-
-template <typename F> void TCandidatoService::EmUmaTransacao(F escrever) {
-    FConnection->StartTransaction();
+// Runs the writes in one transaction, rolled back on any exception, which
+// goes on to the caller: a rollback that fails is logged, so that what the
+// user reads is what made the writes fail.
+template <typename F> void EmUmaTransacao(IConnection &connection, ILoggerService &logger, F escrever) {
+    connection.StartTransaction();
     try {
         escrever();
-        FConnection->CommitTransaction();
+        connection.CommitTransaction();
     } catch (...) {
-        // What the user must read is what made the save fail.
         try {
-            FConnection->RollbackTransaction();
+            connection.RollbackTransaction();
         } catch (const std::exception &falha) {
-            FLogger->Error(QStringLiteral("Falha ao desfazer a transação."), falha);
+            logger.Error(QStringLiteral("Falha ao desfazer a transação."), falha);
         }
         throw;
     }
 }
+
+} // namespace
 
 TCandidatoService::TCandidatoService(std::shared_ptr<IDAOFacade> aDAOFacade,
                                      std::shared_ptr<IConfiguracaoService> aConfiguracaoService,
@@ -65,8 +68,9 @@ TCandidatoService::TCandidatoService(std::shared_ptr<IDAOFacade> aDAOFacade,
                                      std::shared_ptr<IOperacoesDeArquivo> aOperacoesDeArquivo)
     : FDAOFacade(std::move(aDAOFacade)), FConnection(FDAOFacade->GetConnection()),
       FLogger(std::move(aLogger)),
-      FExclusaoDeImagem(aConfiguracaoService, FConnection, aOperacoesDeArquivo, FLogger),
-      FGravacaoDeImagem(FDAOFacade, aConfiguracaoService, aOperacoesDeArquivo, FLogger) {
+      FOperacoes(std::move(aOperacoesDeArquivo)),
+      FExclusaoDeImagem(aConfiguracaoService, FConnection, FOperacoes, FLogger),
+      FGravacaoDeImagem(aConfiguracaoService, FOperacoes, FLogger) {
 }
 
 std::unique_ptr<TCandidato> TCandidatoService::CreateCandidato() {
@@ -130,7 +134,7 @@ void TCandidatoService::Save(TCandidato &candidato) {
     const TStatusAvaliacao status = AvaliacaoCompleta(candidato) ? saCompleta : saIncompleta;
     VerificaSeNumeroFolhaExiste(avaliacao);
 
-    EmUmaTransacao([&] {
+    EmUmaTransacao(*FConnection, *FLogger, [&] {
         // The journal gives back keys and dirty flags; the status it does not know.
         FConnection->AfterRollback(
             [&avaliacao, anterior = avaliacao.Status(), sujo = avaliacao.IsDirty()] {
@@ -226,7 +230,7 @@ void TCandidatoService::Delete(TCandidato &candidato) {
     WUMO_ASSERT(candidato.Avaliacao() != nullptr,
                 QStringLiteral("O candidato não possui avaliação."));
     TAvaliacao &avaliacao = *candidato.Avaliacao();
-    EmUmaTransacao([&] {
+    EmUmaTransacao(*FConnection, *FLogger, [&] {
         ExcluirTodos(*FConnection, avaliacao.FolhasDeTeste(),
                      [this](TFolhaDeTeste &folha) { ExcluirFolha(folha); });
         const auto qualitativoDAO = FDAOFacade->GetQualitativo();
@@ -243,7 +247,11 @@ void TCandidatoService::DeleteById(int id) {
 }
 
 void TCandidatoService::GravarImagemDaFolha(const TFolhaDeTeste &folha, const QByteArray &conteudo) {
-    FGravacaoDeImagem.Gravar(folha, conteudo);
+    // The new sheet's own row is inserted already: another row makes two.
+    const bool outraFolhaUsaONome =
+        FDAOFacade->ContarFolhasPorNomeArquivo(folha.NomeArquivo()) > 1;
+    const QString arquivo = FGravacaoDeImagem.Gravar(folha, conteudo, outraFolhaUsaONome);
+    FConnection->AfterRollback([operacoes = FOperacoes, arquivo] { operacoes->Remover(arquivo); });
 }
 
 void TCandidatoService::FindAll(TCandidatos &candidatos, TCandidatosOrderBy orderBy,

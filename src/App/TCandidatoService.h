@@ -71,15 +71,13 @@ private:
     void SalvarPalos(TPalos &palos);
     void ExcluirConjunto(TConjuntoDePalos &conjunto);
     void ExcluirFolha(TFolhaDeTeste &folha);
-    // Runs the writes in one transaction, rolled back on any exception,
-    // which goes on to the caller.
-    template <typename F> void EmUmaTransacao(F escrever);
     void AdicionarGrupo(TCandidatos &candidatos, int grupoId, TCandidatosOrderBy orderBy,
                         TCandidatosAvaliacaoFilter avaliacaoFilter,
                         std::unordered_set<int> &visitados);
     std::shared_ptr<IDAOFacade> FDAOFacade;
     std::shared_ptr<IConnection> FConnection;
     std::shared_ptr<ILoggerService> FLogger;
+    std::shared_ptr<IOperacoesDeArquivo> FOperacoes;
     TExclusaoDeImagemDaFolha FExclusaoDeImagem;
     TGravacaoDeImagemDaFolha FGravacaoDeImagem;
 };

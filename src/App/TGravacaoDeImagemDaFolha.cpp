@@ -12,8 +12,6 @@
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/ILoggerService.h"
 #include "Domain/Model/TFolhaDeTeste.h"
-#include "Infra/Repository/IConnection.h"
-#include "Infra/Repository/IDAOFacade.h"
 
 namespace {
 
@@ -45,23 +43,23 @@ EFolhaDeTesteFileError FalhaAoGravar(const QString &arquivo, const QString &past
 } // namespace
 
 TGravacaoDeImagemDaFolha::TGravacaoDeImagemDaFolha(
-    std::shared_ptr<IDAOFacade> daoFacade, std::shared_ptr<IConfiguracaoService> configuracaoService,
+    std::shared_ptr<IConfiguracaoService> configuracaoService,
     std::shared_ptr<IOperacoesDeArquivo> operacoes, std::shared_ptr<ILoggerService> logger)
-    : FDAOFacade(std::move(daoFacade)), FConfiguracaoService(std::move(configuracaoService)),
-      FConnection(FDAOFacade->GetConnection()), FOperacoes(std::move(operacoes)),
+    : FConfiguracaoService(std::move(configuracaoService)), FOperacoes(std::move(operacoes)),
       FLogger(std::move(logger)) {
 }
 
-void TGravacaoDeImagemDaFolha::Gravar(const TFolhaDeTeste &folha, const QByteArray &conteudo) const {
+QString TGravacaoDeImagemDaFolha::Gravar(const TFolhaDeTeste &folha, const QByteArray &conteudo,
+                                         bool outraFolhaUsaONome) const {
     const QString arquivo = FConfiguracaoService->NomeArquivoCompleto(folha.NomeArquivo());
     const QFileInfo info(arquivo);
     const QString pasta = info.absolutePath();
     const bool ocupado = info.exists() || info.isSymLink();
-    // The new sheet's own row is inserted already: another row makes two.
-    if (ocupado && FDAOFacade->ContarFolhasPorNomeArquivo(folha.NomeArquivo()) > 1)
+    if (ocupado && outraFolhaUsaONome)
         throw EFolhaDeTesteFileError(QStringLiteral("Falha ao incluir o arquivo [%1]. Já existe um "
                                                     "arquivo com este nome na pasta.")
                                          .arg(arquivo));
+    bool gravado = false;
     try {
         if (ocupado) {
             const QString destino = MoverParaRecuperadas(*FOperacoes, arquivo);
@@ -70,12 +68,22 @@ void TGravacaoDeImagemDaFolha::Gravar(const TFolhaDeTeste &folha, const QByteArr
                               .arg(arquivo, destino));
         }
         FOperacoes->Gravar(arquivo, conteudo);
-        FConnection->AfterRollback([operacoes = FOperacoes, arquivo] { operacoes->Remover(arquivo); });
+        gravado = true;
         // The image reaches the disk before the row that names it commits.
         FOperacoes->Sincronizar(arquivo);
         FOperacoes->Sincronizar(pasta);
     } catch (const EFalhaDeArquivo &erro) {
         FLogger->Error(QStringLiteral("Erro ao salvar a imagem"), erro);
+        if (gravado) {
+            try {
+                FOperacoes->Remover(arquivo);
+            } catch (const EFalhaDeArquivo &remocao) {
+                FLogger->Warn(QStringLiteral("O arquivo [%1] não pôde ser excluído e fica para a "
+                                             "recuperação na próxima abertura do programa. %2")
+                                  .arg(arquivo, remocao.Message()));
+            }
+        }
         throw FalhaAoGravar(arquivo, pasta, erro);
     }
+    return arquivo;
 }

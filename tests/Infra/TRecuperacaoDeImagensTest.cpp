@@ -74,7 +74,7 @@ TEST_F(TRecuperacaoDeImagensTest, PutsBackRemovesOrSetsAsideWhatAnInterruptedSav
         // Named by a row; not the program's names; not directly in the folder.
         kC, QStringLiteral("notas.txt"), QStringLiteral("F0000009 - S00002.jpeg"),
         QStringLiteral("f0000009 - s00002.jpg"), QStringLiteral("F000009 - S00002.jpg"),
-        QStringLiteral("F0000009 - S00002.jpg.gravando"), QStringLiteral("antigas/F0000009 - S00004.jpg")};
+        QStringLiteral("F0000009 - S00002.jpg.Xa1b2C"), QStringLiteral("antigas/F0000009 - S00004.jpg")};
     for (const QString &nome : presentes) {
         QDir().mkpath(QFileInfo(FBanco.Imagem(nome)).path());
         Escrever(nome);
@@ -114,7 +114,7 @@ TEST_F(TRecuperacaoDeImagensTest, AFileThatCannotBeHandledIsLoggedAndTheOthersAr
     // The folder is read in no fixed order: one of the two came back.
     const QStringList arquivos = Arquivos();
     EXPECT_EQ(3, arquivos.size());
-    EXPECT_EQ(1, arquivos.filter(QStringLiteral(".excluindo <- ")).size() );
+    EXPECT_EQ(1, arquivos.filter(QStringLiteral(".excluindo <- ")).size());
     EXPECT_EQ(1, FBanco.Logger->TextsAt(FakeLogger::lvWarn).size());
     EXPECT_TRUE(FBanco.Logger->TextsAt(FakeLogger::lvWarn).first().contains(QStringLiteral("próxima abertura")));
 }

@@ -473,6 +473,7 @@ TEST_F(Passo2Test, AFileNoSheetNamesMovesToRecuperadasAndTheSheetIsWritten) {
     Abrir(candidato);
     Clicar("btDigitalizarFolha");
     WriteFileBytes(alvo, "left by a failed save");
+    SalvarTela(QStringLiteral("passo2_antes_de_gravar_sobre_sobra.png"));
 
     Clicar("btProximo");
     EXPECT_EQ(QStringList(), FErros->Messages());

@@ -167,6 +167,11 @@ QImage ToQImage(const cv::Mat &pixels) {
     return grey ? image : image.convertToFormat(QImage::Format_RGB888);
 }
 
+EFolhaDeTesteFileError WriteFailed(const QString &shown, const QString &detail) {
+    return EFolhaDeTesteFileError(
+        QStringLiteral("Falha ao gravar o arquivo de imagem [%1]. %2").arg(shown, detail));
+}
+
 } // namespace
 
 ImageFile::ImageFile(QString fileName) : FFileName(std::move(fileName)) {
@@ -242,15 +247,6 @@ void ImageFile::WritePng(const WorkingImage &image) const {
 QByteArray ImageFile::EncodeJpeg(const WorkingImage &image, int quality) {
     return Encode(image, "jpeg", quality, QString());
 }
-
-namespace {
-
-EFolhaDeTesteFileError WriteFailed(const QString &shown, const QString &detail) {
-    return EFolhaDeTesteFileError(
-        QStringLiteral("Falha ao gravar o arquivo de imagem [%1]. %2").arg(shown, detail));
-}
-
-} // namespace
 
 QByteArray ImageFile::Encode(const WorkingImage &image, const char *format, int quality,
                              const QString &shown) {
