@@ -38,9 +38,8 @@ class Exportacao {
 public:
     Exportacao() {
         const auto logger = std::make_shared<SilentLogger>();
-        const auto candidatos =
-            std::make_shared<TCandidatoService>(FBanco.Facade, FBanco.Configuracao, logger,
-                                                std::make_shared<TOperacoesDeArquivo>());
+        const auto candidatos = std::make_shared<TCandidatoService>(
+            FBanco.Facade, FBanco.Configuracao, logger, std::make_shared<TOperacoesDeArquivo>());
         for (int i = 1; i <= kAvaliacoes; ++i) {
             auto candidato =
                 NovaAvaliacaoCompleta(QStringLiteral("Candidato %1").arg(i), i, i % 7, 4, 60);

@@ -44,9 +44,8 @@ public:
         normas->Connect();
         FFactory->Configuracao = FBanco.Configuracao;
         FFactory->Logger = logger;
-        FFactory->Candidatos =
-            std::make_shared<TCandidatoService>(FBanco.Facade, FBanco.Configuracao, logger,
-                                                std::make_shared<TOperacoesDeArquivo>());
+        FFactory->Candidatos = std::make_shared<TCandidatoService>(
+            FBanco.Facade, FBanco.Configuracao, logger, std::make_shared<TOperacoesDeArquivo>());
         FFactory->Avaliacoes = std::make_shared<TAvaliacaoService>(
             FBanco.Facade, FBanco.Configuracao, std::make_shared<TAvaliadorDeFolhaDeTeste>(logger),
             logger);

@@ -22,12 +22,13 @@ void BM_RecoveryOverAFolderOf20000NamedImages(benchmark::State &state) {
     RealServices banco;
     const auto candidato = NewCandidato(QStringLiteral("Ana"));
     banco.Guardar(*candidato);
-    banco.Db.Sqlite3(QStringLiteral(
-                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                         "INSERT INTO FolhaDeTeste (Avaliacao_ID, Sequencia, NomeArquivo, DPI) "
-                         "SELECT %2, i, printf('F%07d - S%05d.jpg', i / 100, i), 200 FROM n;")
-                         .arg(kImagens)
-                         .arg(candidato->Avaliacao()->ID()));
+    banco.Db.Sqlite3(
+        QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+            "INSERT INTO FolhaDeTeste (Avaliacao_ID, Sequencia, NomeArquivo, DPI) "
+            "SELECT %2, i, printf('F%07d - S%05d.jpg', i / 100, i), 200 FROM n;")
+            .arg(kImagens)
+            .arg(candidato->Avaliacao()->ID()));
     for (const QString &nome : banco.Facade->NomesDeArquivoDasFolhas())
         WriteFileBytes(banco.Imagem(nome), "jpeg");
     TRecuperacaoDeImagens recuperacao(banco.Facade, banco.Configuracao,

@@ -20,10 +20,11 @@ QString MoverParaRecuperadas(IOperacoesDeArquivo &operacoes, const QString &arqu
     QString destino = pasta.filePath(info.fileName());
     for (int n = 2; QFileInfo::exists(destino) || QFileInfo(destino).isSymLink(); ++n) {
         const QString sufixo = info.completeSuffix();
-        destino = pasta.filePath(QStringLiteral("%1 (%2)%3")
-                                     .arg(info.baseName())
-                                     .arg(n)
-                                     .arg(sufixo.isEmpty() ? QString() : QLatin1Char('.') + sufixo));
+        destino =
+            pasta.filePath(QStringLiteral("%1 (%2)%3")
+                               .arg(info.baseName())
+                               .arg(n)
+                               .arg(sufixo.isEmpty() ? QString() : QLatin1Char('.') + sufixo));
     }
     operacoes.Renomear(arquivo, destino);
     return destino;

@@ -45,7 +45,8 @@ void ExcluirTodos(IConnection &connection, TLista &lista, F excluir) {
 // Runs the writes in one transaction, rolled back on any exception, which
 // goes on to the caller: a rollback that fails is logged, so that what the
 // user reads is what made the writes fail.
-template <typename F> void EmUmaTransacao(IConnection &connection, ILoggerService &logger, F escrever) {
+template <typename F>
+void EmUmaTransacao(IConnection &connection, ILoggerService &logger, F escrever) {
     connection.StartTransaction();
     try {
         escrever();
@@ -67,8 +68,7 @@ TCandidatoService::TCandidatoService(std::shared_ptr<IDAOFacade> aDAOFacade,
                                      std::shared_ptr<ILoggerService> aLogger,
                                      std::shared_ptr<IOperacoesDeArquivo> aOperacoesDeArquivo)
     : FDAOFacade(std::move(aDAOFacade)), FConnection(FDAOFacade->GetConnection()),
-      FLogger(std::move(aLogger)),
-      FOperacoes(std::move(aOperacoesDeArquivo)),
+      FLogger(std::move(aLogger)), FOperacoes(std::move(aOperacoesDeArquivo)),
       FExclusaoDeImagem(aConfiguracaoService, FConnection, FOperacoes, FLogger),
       FGravacaoDeImagem(aConfiguracaoService, FOperacoes, FLogger) {
 }
@@ -246,10 +246,10 @@ void TCandidatoService::DeleteById(int id) {
     Delete(*candidato);
 }
 
-void TCandidatoService::GravarImagemDaFolha(const TFolhaDeTeste &folha, const QByteArray &conteudo) {
+void TCandidatoService::GravarImagemDaFolha(const TFolhaDeTeste &folha,
+                                            const QByteArray &conteudo) {
     // The new sheet's own row is inserted already: another row makes two.
-    const bool outraFolhaUsaONome =
-        FDAOFacade->ContarFolhasPorNomeArquivo(folha.NomeArquivo()) > 1;
+    const bool outraFolhaUsaONome = FDAOFacade->ContarFolhasPorNomeArquivo(folha.NomeArquivo()) > 1;
     const QString arquivo = FGravacaoDeImagem.Gravar(folha, conteudo, outraFolhaUsaONome);
     FConnection->AfterRollback([operacoes = FOperacoes, arquivo] { operacoes->Remover(arquivo); });
 }

@@ -56,7 +56,8 @@ void TOperacoesDeArquivo::Remover(const QString &arquivo) {
 
 void TOperacoesDeArquivo::Gravar(const QString &arquivo, const QByteArray &conteudo) {
     const QByteArray nome = QFile::encodeName(arquivo);
-    TDescritor fd(::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    TDescritor fd(
+        ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (fd.Fd() < 0)
         Falhar(QStringLiteral("criar"), arquivo, errno);
     int erro = 0;

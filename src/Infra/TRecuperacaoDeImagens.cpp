@@ -37,10 +37,10 @@ QStringList ArquivosDaPasta(const QString &pasta) {
 
 } // namespace
 
-TRecuperacaoDeImagens::TRecuperacaoDeImagens(std::shared_ptr<IDAOFacade> daoFacade,
-                                             std::shared_ptr<IConfiguracaoService> configuracaoService,
-                                             std::shared_ptr<IOperacoesDeArquivo> operacoes,
-                                             std::shared_ptr<ILoggerService> logger)
+TRecuperacaoDeImagens::TRecuperacaoDeImagens(
+    std::shared_ptr<IDAOFacade> daoFacade,
+    std::shared_ptr<IConfiguracaoService> configuracaoService,
+    std::shared_ptr<IOperacoesDeArquivo> operacoes, std::shared_ptr<ILoggerService> logger)
     : FDAOFacade(std::move(daoFacade)), FConfiguracaoService(std::move(configuracaoService)),
       FOperacoes(std::move(operacoes)), FLogger(std::move(logger)) {
 }
@@ -60,8 +60,8 @@ void TRecuperacaoDeImagens::Executar() {
     int movidas = 0;
     const auto mover = [&](const QString &nome) {
         const QString destino = MoverParaRecuperadas(*FOperacoes, caminho(nome));
-        FLogger->Info(QStringLiteral("Recuperação de imagens: [%1] movido para [%2].")
-                          .arg(nome, destino));
+        FLogger->Info(
+            QStringLiteral("Recuperação de imagens: [%1] movido para [%2].").arg(nome, destino));
         ++movidas;
     };
     for (const QString &nome : arquivos) {
@@ -75,8 +75,9 @@ void TRecuperacaoDeImagens::Executar() {
                     ++excluidas;
                 } else if (!presentes.contains(base)) {
                     FOperacoes->Renomear(caminho(nome), caminho(base));
-                    FLogger->Info(QStringLiteral("Recuperação de imagens: [%1] restaurado como [%2].")
-                                      .arg(nome, base));
+                    FLogger->Info(
+                        QStringLiteral("Recuperação de imagens: [%1] restaurado como [%2].")
+                            .arg(nome, base));
                     ++restauradas;
                 } else {
                     mover(nome);

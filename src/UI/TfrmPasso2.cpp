@@ -586,10 +586,11 @@ void TfrmPasso2::GravarImagemDaFolha(TAbstractObject *sender) {
         jpeg = ImageFile::EncodeJpeg(imagem->second, kQualidadeJpeg);
     } catch (const std::exception &erro) {
         FLogger->Error(QStringLiteral("Erro ao salvar a imagem"), erro);
-        throw EFolhaDeTesteFileError(QStringLiteral("Falha ao copiar o arquivo [%1]. Verifique a "
-                                                    "permissão de acesso a esta pasta.")
-                                         .arg(FConfiguracao->NomeArquivoCompleto(folha->NomeArquivo())),
-                                     std::current_exception());
+        throw EFolhaDeTesteFileError(
+            QStringLiteral("Falha ao copiar o arquivo [%1]. Verifique a "
+                           "permissão de acesso a esta pasta.")
+                .arg(FConfiguracao->NomeArquivoCompleto(folha->NomeArquivo())),
+            std::current_exception());
     }
     FCandidatoService->GravarImagemDaFolha(*folha, jpeg);
 }

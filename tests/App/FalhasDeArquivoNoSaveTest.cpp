@@ -31,7 +31,8 @@ namespace {
 
 // A small real JPEG whose bytes differ with tom.
 QByteArray Jpeg(int tom) {
-    return ImageFile::EncodeJpeg(WorkingImage(cv::Mat(40, 30, CV_8UC1, cv::Scalar(tom)), 200, 200), 90);
+    return ImageFile::EncodeJpeg(WorkingImage(cv::Mat(40, 30, CV_8UC1, cv::Scalar(tom)), 200, 200),
+                                 90);
 }
 
 QString NomeDaFolha(int sequencia) {
@@ -66,7 +67,8 @@ struct Cenario {
 };
 
 const Cenario kExclusaoDeFolha{
-    "sheet deletion", 2,
+    "sheet deletion",
+    2,
     {QStringLiteral("Renomear"), QStringLiteral("COMMIT"), QStringLiteral("Remover")},
     [](ICandidatoService &s, TCandidato &c) {
         c.Avaliacao()->FolhasDeTeste().Delete(1);
@@ -79,31 +81,32 @@ const Cenario kExclusaoDeFolha{
         s.Save(c);
     }};
 
-const Cenario kExclusaoDeAvaliacao{
-    "evaluation deletion", 2,
-    {QStringLiteral("Renomear"), QStringLiteral("Renomear"), QStringLiteral("COMMIT"),
-     QStringLiteral("Remover"), QStringLiteral("Remover")},
-    [](ICandidatoService &s, TCandidato &c) { s.Delete(c); },
-    [](ICandidatoService &s, TCandidato &c) { s.Delete(c); },
-    [](ICandidatoService &s, TCandidato &c) {
-        if (!c.IsNew())
-            s.Delete(c);
-    }};
+const Cenario kExclusaoDeAvaliacao{"evaluation deletion",
+                                   2,
+                                   {QStringLiteral("Renomear"), QStringLiteral("Renomear"),
+                                    QStringLiteral("COMMIT"), QStringLiteral("Remover"),
+                                    QStringLiteral("Remover")},
+                                   [](ICandidatoService &s, TCandidato &c) { s.Delete(c); },
+                                   [](ICandidatoService &s, TCandidato &c) { s.Delete(c); },
+                                   [](ICandidatoService &s, TCandidato &c) {
+                                       if (!c.IsNew())
+                                           s.Delete(c);
+                                   }};
 
-const Cenario kFolhaNova{
-    "new sheet", 1,
-    {QStringLiteral("Gravar"), QStringLiteral("Sincronizar"), QStringLiteral("Sincronizar"),
-     QStringLiteral("COMMIT")},
-    [](ICandidatoService &s, TCandidato &c) {
-        NovaFolha(s, c);
-        s.Save(c);
-    },
-    [](ICandidatoService &s, TCandidato &c) { s.Save(c); },
-    [](ICandidatoService &s, TCandidato &c) {
-        if (c.Avaliacao()->FolhasDeTeste().Count() == 1)
-            NovaFolha(s, c);
-        s.Save(c);
-    }};
+const Cenario kFolhaNova{"new sheet",
+                         1,
+                         {QStringLiteral("Gravar"), QStringLiteral("Sincronizar"),
+                          QStringLiteral("Sincronizar"), QStringLiteral("COMMIT")},
+                         [](ICandidatoService &s, TCandidato &c) {
+                             NovaFolha(s, c);
+                             s.Save(c);
+                         },
+                         [](ICandidatoService &s, TCandidato &c) { s.Save(c); },
+                         [](ICandidatoService &s, TCandidato &c) {
+                             if (c.Avaliacao()->FolhasDeTeste().Count() == 1)
+                                 NovaFolha(s, c);
+                             s.Save(c);
+                         }};
 
 // A stored evaluation with its image files, and the candidate service over
 // file operations that a test makes fail.
@@ -166,7 +169,8 @@ const char *const kNaoExclui =
 const char *const kNaoCopia =
     "Falha ao copiar o arquivo [%1]. Verifique a permissão de acesso a esta pasta.";
 
-TEST(FalhasDeArquivoNoSave, EachFailedStepLeavesRowsAndFilesAsTheyWereOrLeavesTheCommittedSaveStanding) {
+TEST(FalhasDeArquivoNoSave,
+     EachFailedStepLeavesRowsAndFilesAsTheyWereOrLeavesTheCommittedSaveStanding) {
     const Falha falhas[] = {
         {&kExclusaoDeFolha, 1, EACCES, kNaoExclui},
         {&kExclusaoDeFolha, 2, EACCES, ""},
@@ -191,9 +195,9 @@ TEST(FalhasDeArquivoNoSave, EachFailedStepLeavesRowsAndFilesAsTheyWereOrLeavesTh
     const QStringList finalFolhaNova = EstadoFinal(kFolhaNova);
     for (const Falha &falha : falhas) {
         const Cenario &cenario = *falha.cenario;
-        SCOPED_TRACE(testing::Message() << cenario.nome << ", call " << falha.chamada << ", errno "
-                                        << falha.erro);
-        const QStringList &final = &cenario == &kExclusaoDeFolha      ? finalExclusaoDeFolha
+        SCOPED_TRACE(testing::Message()
+                     << cenario.nome << ", call " << falha.chamada << ", errno " << falha.erro);
+        const QStringList &final = &cenario == &kExclusaoDeFolha       ? finalExclusaoDeFolha
                                    : &cenario == &kExclusaoDeAvaliacao ? finalExclusaoDeAvaliacao
                                                                        : finalFolhaNova;
         Ambiente ambiente(cenario);
@@ -203,15 +207,18 @@ TEST(FalhasDeArquivoNoSave, EachFailedStepLeavesRowsAndFilesAsTheyWereOrLeavesTh
         if (*falha.mensagem != '\0') {
             // The file the failing call was about: the n-th sheet for a
             // deletion, the new sheet for a write.
-            const QString arquivo = ambiente.Banco.Imagem(
-                NomeDaFolha(&cenario == &kFolhaNova ? 2 : &cenario == &kExclusaoDeFolha ? 2 : falha.chamada));
+            const QString arquivo =
+                ambiente.Banco.Imagem(NomeDaFolha(&cenario == &kFolhaNova         ? 2
+                                                  : &cenario == &kExclusaoDeFolha ? 2
+                                                                                  : falha.chamada));
             const QString mensagem =
                 QString::fromUtf8(falha.mensagem)
-                    .replace(QStringLiteral("%2"), ambiente.Banco.Pasta.FilePath(QStringLiteral("Avaliacoes")))
+                    .replace(QStringLiteral("%2"),
+                             ambiente.Banco.Pasta.FilePath(QStringLiteral("Avaliacoes")))
                     .replace(QStringLiteral("%1"), arquivo);
-            EXPECT_EQ(mensagem,
-                      ExceptionMessage<EException>(
-                          [&] { cenario.alterar(ambiente.Servico, *ambiente.Candidato); }));
+            EXPECT_EQ(mensagem, ExceptionMessage<EException>([&] {
+                          cenario.alterar(ambiente.Servico, *ambiente.Candidato);
+                      }));
             EXPECT_EQ(antes, ambiente.Tudo());
             // Once the cause is gone the same change is saved.
             ambiente.Operacoes->Normalizar();
@@ -231,18 +238,22 @@ int VetarCommit(void *) {
     return 1;
 }
 
-TEST(FalhasDeArquivoNoSave, AfterAStopAtAnyStepTheRecoveryLetsTheEvaluationOpenWithEveryImageAndSaveAgain) {
+TEST(FalhasDeArquivoNoSave,
+     AfterAStopAtAnyStepTheRecoveryLetsTheEvaluationOpenWithEveryImageAndSaveAgain) {
     for (const Cenario *cenario : {&kExclusaoDeFolha, &kExclusaoDeAvaliacao, &kFolhaNova}) {
         QStringList final = EstadoFinal(*cenario);
-        final.removeIf([](const QString &linha) { return linha.startsWith(QStringLiteral("Recuperadas ")); });
+        final.removeIf(
+            [](const QString &linha) { return linha.startsWith(QStringLiteral("Recuperadas ")); });
         for (qsizetype passos = 0; passos < cenario->passos.size(); ++passos) {
             const QStringList feitos = cenario->passos.mid(0, passos);
-            SCOPED_TRACE(testing::Message() << cenario->nome << ", stopped after ["
-                                            << feitos.join(QStringLiteral(", ")).toStdString() << "]");
+            SCOPED_TRACE(testing::Message()
+                         << cenario->nome << ", stopped after ["
+                         << feitos.join(QStringLiteral(", ")).toStdString() << "]");
             Ambiente ambiente(*cenario);
             const int id = ambiente.Candidato->ID();
             sqlite3 *db = ambiente.Banco.Connection->Connection().Handle();
-            ambiente.Operacoes->Parar(static_cast<int>(feitos.size() - feitos.count(QStringLiteral("COMMIT"))));
+            ambiente.Operacoes->Parar(
+                static_cast<int>(feitos.size() - feitos.count(QStringLiteral("COMMIT"))));
             if (!feitos.contains(QStringLiteral("COMMIT")))
                 sqlite3_commit_hook(db, &VetarCommit, nullptr);
             try {
@@ -261,7 +272,9 @@ TEST(FalhasDeArquivoNoSave, AfterAStopAtAnyStepTheRecoveryLetsTheEvaluationOpenW
                     << folha.NomeArquivo().toStdString();
             cenario->refazer(servico, *aberto);
             QStringList estado = ambiente.Estado();
-            estado.removeIf([](const QString &linha) { return linha.startsWith(QStringLiteral("Recuperadas ")); });
+            estado.removeIf([](const QString &linha) {
+                return linha.startsWith(QStringLiteral("Recuperadas "));
+            });
             EXPECT_EQ(final, estado);
         }
     }
@@ -273,8 +286,9 @@ TEST(FalhasDeArquivoNoSave, AfterAStopAtAnyStepTheRecoveryLetsTheEvaluationOpenW
 TEST(FalhasDeArquivoNoSave, AFailedRollbackIsLoggedAndTheOriginalErrorIsTheOneRaised) {
     Ambiente ambiente(kExclusaoDeFolha);
     const QStringList antes = ambiente.Tudo();
-    ambiente.Banco.Db.Sqlite3(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON Qualitativo "
-                                             "BEGIN SELECT RAISE(ABORT, 'resposta recusada'); END;"));
+    ambiente.Banco.Db.Sqlite3(
+        QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON Qualitativo "
+                       "BEGIN SELECT RAISE(ABORT, 'resposta recusada'); END;"));
     TAvaliacao &avaliacao = *ambiente.Candidato->Avaliacao();
     avaliacao.FolhasDeTeste().Delete(1);
     avaliacao.Qualitativos().DefinirValorGrupo(gqGrafico, 1);
@@ -287,7 +301,8 @@ TEST(FalhasDeArquivoNoSave, AFailedRollbackIsLoggedAndTheOriginalErrorIsTheOneRa
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(QStringLiteral("Falha ao desfazer a transação."), log.back().Text);
     EXPECT_EQ(FakeLogger::lvError, log.back().Level);
-    EXPECT_TRUE(QFile::exists(ambiente.Banco.Imagem(NomeDaFolha(2) + QStringLiteral(".excluindo"))));
+    EXPECT_TRUE(
+        QFile::exists(ambiente.Banco.Imagem(NomeDaFolha(2) + QStringLiteral(".excluindo"))));
 
     ambiente.Banco.Db.Sqlite3(QStringLiteral("DROP TRIGGER recusa;"));
     ambiente.Recuperar();

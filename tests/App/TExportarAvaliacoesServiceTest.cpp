@@ -126,9 +126,8 @@ protected:
     QString Arquivo() const { return FSaida.filePath(QStringLiteral("Estatisticas.csv")); }
 
     RealServices FBanco;
-    std::shared_ptr<TCandidatoService> FCandidatoService =
-        std::make_shared<TCandidatoService>(FBanco.Facade, FBanco.Configuracao, FBanco.Logger,
-                                            std::make_shared<TOperacoesDeArquivo>());
+    std::shared_ptr<TCandidatoService> FCandidatoService = std::make_shared<TCandidatoService>(
+        FBanco.Facade, FBanco.Configuracao, FBanco.Logger, std::make_shared<TOperacoesDeArquivo>());
     std::shared_ptr<TGrupoService> FGrupoService = std::make_shared<TGrupoService>(FBanco.Facade);
     QTemporaryDir FSaida;
     int FGrupo = 0;

@@ -153,10 +153,13 @@ TEST_F(AppContainerTest, StartupConnectsBothDatabasesTheConfigurationNamesAndIns
     const QString sobra = QStringLiteral("F0999999 - S00001.jpg");
     WriteFileBytes(FFolder.FilePath(QStringLiteral("Avaliacoes/") + sobra), "jpeg");
     FContainer->Startup();
-    EXPECT_EQ(QStringList{sobra}, QDir(FFolder.FilePath(QStringLiteral("Avaliacoes/Recuperadas"))).entryList(QDir::Files));
-    EXPECT_TRUE(FLogger->TextsAt(FakeLogger::lvInfo).contains(
-        QStringLiteral("Recuperação de imagens concluída: 0 restaurada(s), 0 excluída(s), 1 "
-                       "movida(s) para [Recuperadas].")));
+    EXPECT_EQ(
+        QStringList{sobra},
+        QDir(FFolder.FilePath(QStringLiteral("Avaliacoes/Recuperadas"))).entryList(QDir::Files));
+    EXPECT_TRUE(FLogger->TextsAt(FakeLogger::lvInfo)
+                    .contains(QStringLiteral(
+                        "Recuperação de imagens concluída: 0 restaurada(s), 0 excluída(s), 1 "
+                        "movida(s) para [Recuperadas].")));
 
     const std::shared_ptr<IConnection> palo = FContainer->Connection(AppContainer::kConnectionPalo);
     EXPECT_EQ(FFolder.MainDatabase(), palo->Database());

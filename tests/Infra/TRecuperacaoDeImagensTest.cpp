@@ -60,7 +60,8 @@ protected:
     RealServices FBanco;
 };
 
-TEST_F(TRecuperacaoDeImagensTest, PutsBackRemovesOrSetsAsideWhatAnInterruptedSaveLeftAndNothingElse) {
+TEST_F(TRecuperacaoDeImagensTest,
+       PutsBackRemovesOrSetsAsideWhatAnInterruptedSaveLeftAndNothingElse) {
     const QStringList presentes{
         // A deletion that rolled back: its image comes back.
         kA + QStringLiteral(".excluindo"),
@@ -74,7 +75,8 @@ TEST_F(TRecuperacaoDeImagensTest, PutsBackRemovesOrSetsAsideWhatAnInterruptedSav
         // Named by a row; not the program's names; not directly in the folder.
         kC, QStringLiteral("notas.txt"), QStringLiteral("F0000009 - S00002.jpeg"),
         QStringLiteral("f0000009 - s00002.jpg"), QStringLiteral("F000009 - S00002.jpg"),
-        QStringLiteral("F0000009 - S00002.jpg.Xa1b2C"), QStringLiteral("antigas/F0000009 - S00004.jpg")};
+        QStringLiteral("F0000009 - S00002.jpg.Xa1b2C"),
+        QStringLiteral("antigas/F0000009 - S00004.jpg")};
     for (const QString &nome : presentes) {
         QDir().mkpath(QFileInfo(FBanco.Imagem(nome)).path());
         Escrever(nome);
@@ -85,10 +87,12 @@ TEST_F(TRecuperacaoDeImagensTest, PutsBackRemovesOrSetsAsideWhatAnInterruptedSav
     QStringList esperado{
         kA + QStringLiteral(" <- ") + kA + QStringLiteral(".excluindo"),
         kB + QStringLiteral(" <- ") + kB,
-        QStringLiteral("Recuperadas/F0000001 - S00002.jpg.excluindo <- F0000001 - S00002.jpg.excluindo"),
+        QStringLiteral(
+            "Recuperadas/F0000001 - S00002.jpg.excluindo <- F0000001 - S00002.jpg.excluindo"),
         QStringLiteral("Recuperadas/F0000009 - S00002 (2).jpg <- F0000009 - S00002.jpg"),
         QStringLiteral("Recuperadas/F0000009 - S00002.jpg <- Recuperadas/F0000009 - S00002.jpg"),
-        QStringLiteral("Recuperadas/L000001 F0000009 - S00003.jpg <- L000001 F0000009 - S00003.jpg")};
+        QStringLiteral(
+            "Recuperadas/L000001 F0000009 - S00003.jpg <- L000001 F0000009 - S00003.jpg")};
     for (const QString &intacto : presentes.mid(7))
         esperado.append(intacto + QStringLiteral(" <- ") + intacto);
     esperado.sort();
@@ -116,7 +120,9 @@ TEST_F(TRecuperacaoDeImagensTest, AFileThatCannotBeHandledIsLoggedAndTheOthersAr
     EXPECT_EQ(3, arquivos.size());
     EXPECT_EQ(1, arquivos.filter(QStringLiteral(".excluindo <- ")).size());
     EXPECT_EQ(1, FBanco.Logger->TextsAt(FakeLogger::lvWarn).size());
-    EXPECT_TRUE(FBanco.Logger->TextsAt(FakeLogger::lvWarn).first().contains(QStringLiteral("próxima abertura")));
+    EXPECT_TRUE(FBanco.Logger->TextsAt(FakeLogger::lvWarn)
+                    .first()
+                    .contains(QStringLiteral("próxima abertura")));
 }
 
 } // namespace

@@ -25,7 +25,8 @@ void OperacoesDeArquivoComFalha::Chamar(const QString &tipo, const QString &cami
     FChamadas.append(tipo);
     const int n = static_cast<int>(FChamadas.size());
     if (n == FFalhar)
-        throw EFalhaDeArquivo(QStringLiteral("Falha provocada em %1 [%2]").arg(tipo, caminho), FErro);
+        throw EFalhaDeArquivo(QStringLiteral("Falha provocada em %1 [%2]").arg(tipo, caminho),
+                              FErro);
     if (FParar >= 0 && n > FParar)
         throw EFalhaDeArquivo(QStringLiteral("Processo parado antes de %1 [%2]").arg(tipo, caminho),
                               EINTR);

@@ -2,8 +2,12 @@
 
 TNomesDeArquivoDasFolhasDAO::TNomesDeArquivoDasFolhasDAO(std::shared_ptr<IConnection> connection)
     : TAbstractDAO(std::move(connection)),
-      FTodos(Connection(), QStringLiteral("SELECT NomeArquivo FROM FolhaDeTeste WHERE NomeArquivo IS NOT NULL")),
-      FContar(Connection(), QStringLiteral("SELECT COUNT(*) FROM FolhaDeTeste WHERE NomeArquivo = :NomeArquivo")) {}
+      FTodos(Connection(),
+             QStringLiteral("SELECT NomeArquivo FROM FolhaDeTeste WHERE NomeArquivo IS NOT NULL")),
+      FContar(
+          Connection(),
+          QStringLiteral("SELECT COUNT(*) FROM FolhaDeTeste WHERE NomeArquivo = :NomeArquivo")) {
+}
 
 QStringList TNomesDeArquivoDasFolhasDAO::Todos() {
     QStringList nomes;
