@@ -7,6 +7,7 @@
 #include "App/TCandidatoService.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
+#include "Infra/TOperacoesDeArquivo.h"
 #include "RealServices.h"
 #include "SilentLogger.h"
 #include "TempDatabase.h"
@@ -28,7 +29,8 @@ struct CandidatoServiceDatabase {
 
     RealServices Banco;
     std::unique_ptr<TCandidatoService> Service = std::make_unique<TCandidatoService>(
-        Banco.Facade, Banco.Configuracao, std::make_shared<SilentLogger>());
+        Banco.Facade, Banco.Configuracao, std::make_shared<SilentLogger>(),
+        std::make_shared<TOperacoesDeArquivo>());
 };
 
 // 4 sheets of 15 stroke sets of 50 strokes: 3,000 strokes.

@@ -18,6 +18,7 @@
 #include "Infra/Repository/ClassificacaoConnection.h"
 #include "Infra/Repository/IConnection.h"
 #include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
+#include "Infra/TOperacoesDeArquivo.h"
 #include "RealServices.h"
 #include "SilentLogger.h"
 
@@ -37,8 +38,8 @@ class Exportacao {
 public:
     Exportacao() {
         const auto logger = std::make_shared<SilentLogger>();
-        const auto candidatos =
-            std::make_shared<TCandidatoService>(FBanco.Facade, FBanco.Configuracao, logger);
+        const auto candidatos = std::make_shared<TCandidatoService>(
+            FBanco.Facade, FBanco.Configuracao, logger, std::make_shared<TOperacoesDeArquivo>());
         for (int i = 1; i <= kAvaliacoes; ++i) {
             auto candidato =
                 NovaAvaliacaoCompleta(QStringLiteral("Candidato %1").arg(i), i, i % 7, 4, 60);

@@ -18,6 +18,7 @@
 #include "Infra/Repository/ClassificacaoConnection.h"
 #include "Infra/Repository/IConnection.h"
 #include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
+#include "Infra/TOperacoesDeArquivo.h"
 #include "RealServices.h"
 #include "SilentLogger.h"
 #include "TPassoVazio.h"
@@ -43,8 +44,8 @@ public:
         normas->Connect();
         FFactory->Configuracao = FBanco.Configuracao;
         FFactory->Logger = logger;
-        FFactory->Candidatos =
-            std::make_shared<TCandidatoService>(FBanco.Facade, FBanco.Configuracao, logger);
+        FFactory->Candidatos = std::make_shared<TCandidatoService>(
+            FBanco.Facade, FBanco.Configuracao, logger, std::make_shared<TOperacoesDeArquivo>());
         FFactory->Avaliacoes = std::make_shared<TAvaliacaoService>(
             FBanco.Facade, FBanco.Configuracao, std::make_shared<TAvaliadorDeFolhaDeTeste>(logger),
             logger);

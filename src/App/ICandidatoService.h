@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -34,10 +35,11 @@ public:
     // Deletes the whole tree, image files included, in one transaction.
     virtual void Delete(TCandidato &candidato) = 0;
     virtual void DeleteById(int id) = 0;
-    // For the OnInsert handler of a new sheet, once it has written the
-    // sheet's image file during Save: the file is removed again when the save
-    // rolls back, so a failed save leaves no image without its row.
-    virtual void RegistrarImagemGravada(const TFolhaDeTeste &folha) = 0;
+    // For the OnInsert handler of a new sheet during Save: writes conteudo
+    // (the encoded image) as the sheet's image file, which is removed again
+    // when the save rolls back, so a failed save leaves no image without its
+    // row. Raises EFolhaDeTesteFileError when the file cannot be written.
+    virtual void GravarImagemDaFolha(const TFolhaDeTeste &folha, const QByteArray &conteudo) = 0;
 
     virtual void FindAll(TCandidatos &candidatos, TCandidatosOrderBy orderBy,
                          TCandidatosAvaliacaoFilter avaliacaoFilter) = 0;

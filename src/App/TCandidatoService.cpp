@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "App/IOperacoesDeArquivo.h"
 #include "App/TCandidatoValidator.h"
 #include "App/TQualitativoListaValidator.h"
 #include "App/TQuantidadeMinimaPalosValidator.h"
@@ -42,14 +43,20 @@ void ExcluirTodos(IConnection &connection, TLista &lista, F excluir) {
 }
 
 // Runs the writes in one transaction, rolled back on any exception, which
-// goes on to the caller.
-template <typename F> void EmUmaTransacao(IConnection &connection, F escrever) {
+// goes on to the caller: a rollback that fails is logged, so that what the
+// user reads is what made the writes fail.
+template <typename F>
+void EmUmaTransacao(IConnection &connection, ILoggerService &logger, F escrever) {
     connection.StartTransaction();
     try {
         escrever();
         connection.CommitTransaction();
     } catch (...) {
-        connection.RollbackTransaction();
+        try {
+            connection.RollbackTransaction();
+        } catch (const std::exception &falha) {
+            logger.Error(QStringLiteral("Falha ao desfazer a transação."), falha);
+        }
         throw;
     }
 }
@@ -58,9 +65,12 @@ template <typename F> void EmUmaTransacao(IConnection &connection, F escrever) {
 
 TCandidatoService::TCandidatoService(std::shared_ptr<IDAOFacade> aDAOFacade,
                                      std::shared_ptr<IConfiguracaoService> aConfiguracaoService,
-                                     std::shared_ptr<ILoggerService> aLogger)
+                                     std::shared_ptr<ILoggerService> aLogger,
+                                     std::shared_ptr<IOperacoesDeArquivo> aOperacoesDeArquivo)
     : FDAOFacade(std::move(aDAOFacade)), FConnection(FDAOFacade->GetConnection()),
-      FLogger(std::move(aLogger)), FExclusaoDeImagem(std::move(aConfiguracaoService), FConnection) {
+      FLogger(std::move(aLogger)), FOperacoes(std::move(aOperacoesDeArquivo)),
+      FExclusaoDeImagem(aConfiguracaoService, FConnection, FOperacoes, FLogger),
+      FGravacaoDeImagem(aConfiguracaoService, FOperacoes, FLogger) {
 }
 
 std::unique_ptr<TCandidato> TCandidatoService::CreateCandidato() {
@@ -124,7 +134,7 @@ void TCandidatoService::Save(TCandidato &candidato) {
     const TStatusAvaliacao status = AvaliacaoCompleta(candidato) ? saCompleta : saIncompleta;
     VerificaSeNumeroFolhaExiste(avaliacao);
 
-    EmUmaTransacao(*FConnection, [&] {
+    EmUmaTransacao(*FConnection, *FLogger, [&] {
         // The journal gives back keys and dirty flags; the status it does not know.
         FConnection->AfterRollback(
             [&avaliacao, anterior = avaliacao.Status(), sujo = avaliacao.IsDirty()] {
@@ -220,7 +230,7 @@ void TCandidatoService::Delete(TCandidato &candidato) {
     WUMO_ASSERT(candidato.Avaliacao() != nullptr,
                 QStringLiteral("O candidato não possui avaliação."));
     TAvaliacao &avaliacao = *candidato.Avaliacao();
-    EmUmaTransacao(*FConnection, [&] {
+    EmUmaTransacao(*FConnection, *FLogger, [&] {
         ExcluirTodos(*FConnection, avaliacao.FolhasDeTeste(),
                      [this](TFolhaDeTeste &folha) { ExcluirFolha(folha); });
         const auto qualitativoDAO = FDAOFacade->GetQualitativo();
@@ -236,8 +246,12 @@ void TCandidatoService::DeleteById(int id) {
     Delete(*candidato);
 }
 
-void TCandidatoService::RegistrarImagemGravada(const TFolhaDeTeste &folha) {
-    FExclusaoDeImagem.RegistrarGravacao(folha);
+void TCandidatoService::GravarImagemDaFolha(const TFolhaDeTeste &folha,
+                                            const QByteArray &conteudo) {
+    // The new sheet's own row is inserted already: another row makes two.
+    const bool outraFolhaUsaONome = FDAOFacade->ContarFolhasPorNomeArquivo(folha.NomeArquivo()) > 1;
+    const QString arquivo = FGravacaoDeImagem.Gravar(folha, conteudo, outraFolhaUsaONome);
+    FConnection->AfterRollback([operacoes = FOperacoes, arquivo] { operacoes->Remover(arquivo); });
 }
 
 void TCandidatoService::FindAll(TCandidatos &candidatos, TCandidatosOrderBy orderBy,

@@ -5,11 +5,13 @@
 
 #include "App/ICandidatoService.h"
 #include "App/TExclusaoDeImagemDaFolha.h"
+#include "App/TGravacaoDeImagemDaFolha.h"
 
 class IConfiguracaoService;
 class IConnection;
 class IDAOFacade;
 class ILoggerService;
+class IOperacoesDeArquivo;
 class TConjuntoDePalos;
 class TConjuntoDePalosLista;
 class TPalos;
@@ -19,12 +21,14 @@ class TPalos;
 // back the keys, dirty flags, deleted lists and image files it had: deleted
 // lists are emptied, and images of deleted sheets removed, only once the
 // transaction has committed, so a retry writes exactly what the failed
-// attempt tried to write.
+// attempt tried to write. A rollback that fails is logged, and the error
+// that caused it is the one raised.
 class TCandidatoService final : public ICandidatoService {
 public:
     TCandidatoService(std::shared_ptr<IDAOFacade> aDAOFacade,
                       std::shared_ptr<IConfiguracaoService> aConfiguracaoService,
-                      std::shared_ptr<ILoggerService> aLogger);
+                      std::shared_ptr<ILoggerService> aLogger,
+                      std::shared_ptr<IOperacoesDeArquivo> aOperacoesDeArquivo);
 
     std::unique_ptr<TCandidato> CreateCandidato() override;
     std::unique_ptr<TCandidato> Load(int id) override;
@@ -37,7 +41,7 @@ public:
     void Save(TCandidato &candidato) override;
     void Delete(TCandidato &candidato) override;
     void DeleteById(int id) override;
-    void RegistrarImagemGravada(const TFolhaDeTeste &folha) override;
+    void GravarImagemDaFolha(const TFolhaDeTeste &folha, const QByteArray &conteudo) override;
 
     void FindAll(TCandidatos &candidatos, TCandidatosOrderBy orderBy,
                  TCandidatosAvaliacaoFilter avaliacaoFilter) override;
@@ -73,5 +77,7 @@ private:
     std::shared_ptr<IDAOFacade> FDAOFacade;
     std::shared_ptr<IConnection> FConnection;
     std::shared_ptr<ILoggerService> FLogger;
+    std::shared_ptr<IOperacoesDeArquivo> FOperacoes;
     TExclusaoDeImagemDaFolha FExclusaoDeImagem;
+    TGravacaoDeImagemDaFolha FGravacaoDeImagem;
 };

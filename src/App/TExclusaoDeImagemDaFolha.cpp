@@ -2,13 +2,14 @@
 
 #include <utility>
 
-#include <QFile>
 #include <QFileInfo>
 
+#include "App/EFalhaDeArquivo.h"
 #include "App/IConfiguracaoService.h"
+#include "App/IOperacoesDeArquivo.h"
 #include "Domain/Model/AppExceptions.h"
+#include "Domain/Model/ILoggerService.h"
 #include "Domain/Model/TFolhaDeTeste.h"
-#include "Infra/RenomearArquivo.h"
 #include "Infra/Repository/IConnection.h"
 
 namespace {
@@ -21,11 +22,6 @@ EAppBusinessException FalhaAoExcluir(const QString &arquivo, std::exception_ptr 
         std::move(causa));
 }
 
-void Remover(const QString &arquivo) {
-    if (!QFile::remove(arquivo) && QFileInfo::exists(arquivo))
-        throw FalhaAoExcluir(arquivo);
-}
-
 // Where a deleted sheet's image waits for the end of the transaction: beside
 // it, so that moving it is a rename within one folder.
 QString NomeAoLado(const QString &arquivo) {
@@ -36,8 +32,10 @@ QString NomeAoLado(const QString &arquivo) {
 
 TExclusaoDeImagemDaFolha::TExclusaoDeImagemDaFolha(
     std::shared_ptr<IConfiguracaoService> configuracaoService,
-    std::shared_ptr<IConnection> connection)
-    : FConfiguracaoService(std::move(configuracaoService)), FConnection(std::move(connection)) {
+    std::shared_ptr<IConnection> connection, std::shared_ptr<IOperacoesDeArquivo> operacoes,
+    std::shared_ptr<ILoggerService> logger)
+    : FConfiguracaoService(std::move(configuracaoService)), FConnection(std::move(connection)),
+      FOperacoes(std::move(operacoes)), FLogger(std::move(logger)) {
 }
 
 void TExclusaoDeImagemDaFolha::Anexar(TFolhaDeTeste &folha) const {
@@ -58,20 +56,25 @@ void TExclusaoDeImagemDaFolha::Excluir(const TFolhaDeTeste &folha) const {
         throw FalhaAoExcluir(arquivo);
     const QString aoLado = NomeAoLado(arquivo);
     try {
-        RenomearArquivo(arquivo, aoLado);
+        FOperacoes->Renomear(arquivo, aoLado);
     } catch (const EInOutError &) {
         throw FalhaAoExcluir(arquivo, std::current_exception());
     }
     try {
-        FConnection->AfterRollback([arquivo, aoLado] { RenomearArquivo(aoLado, arquivo); });
-        FConnection->AfterCommit([aoLado] { Remover(aoLado); });
+        FConnection->AfterRollback(
+            [operacoes = FOperacoes, arquivo, aoLado] { operacoes->Renomear(aoLado, arquivo); });
+        FConnection->AfterCommit([operacoes = FOperacoes, logger = FLogger, aoLado] {
+            try {
+                operacoes->Remover(aoLado);
+            } catch (const EInOutError &erro) {
+                logger->Warn(QStringLiteral("O arquivo [%1] não pôde ser excluído após a "
+                                            "gravação e fica para a recuperação na próxima "
+                                            "abertura do programa. %2")
+                                 .arg(aoLado, erro.Message()));
+            }
+        });
     } catch (...) {
-        RenomearArquivo(aoLado, arquivo);
+        FOperacoes->Renomear(aoLado, arquivo);
         throw;
     }
-}
-
-void TExclusaoDeImagemDaFolha::RegistrarGravacao(const TFolhaDeTeste &folha) const {
-    const QString arquivo = FConfiguracaoService->NomeArquivoCompleto(folha.NomeArquivo());
-    FConnection->AfterRollback([arquivo] { Remover(arquivo); });
 }

@@ -29,6 +29,8 @@
 #include "Infra/Repository/TDAOFacade.h"
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "Infra/TLog4cplusLoggerAdapter.h"
+#include "Infra/TOperacoesDeArquivo.h"
+#include "Infra/TRecuperacaoDeImagens.h"
 #include "Infra/TStacktraceExceptionHandler.h"
 
 namespace {
@@ -115,9 +117,17 @@ void AppContainer::Startup() {
     const std::shared_ptr<IConnection> palo = Connection(kConnectionPalo);
     palo->SetDatabase(configuracao.ArquivoDados);
     palo->Connect();
+
+    RecuperarImagens();
+
     const std::shared_ptr<IConnection> classificacao = Connection(kConnectionClassificacao);
     classificacao->SetDatabase(configuracao.ArquivoClassificacoes);
     classificacao->Connect();
+}
+
+void AppContainer::RecuperarImagens() {
+    TRecuperacaoDeImagens(DAOFacade(), ConfiguracaoService(), OperacoesDeArquivo(), Logger())
+        .Executar();
 }
 
 std::shared_ptr<ILoggerService> AppContainer::Logger() {
@@ -184,7 +194,8 @@ std::shared_ptr<ICandidatoService> AppContainer::CandidatoService() {
     return FInstances.Get(FCandidatoService, QStringLiteral("ICandidatoService"),
                           [this]() -> std::shared_ptr<ICandidatoService> {
                               return std::make_shared<TCandidatoService>(
-                                  DAOFacade(), ConfiguracaoService(), Logger());
+                                  DAOFacade(), ConfiguracaoService(), Logger(),
+                                  OperacoesDeArquivo());
                           });
 }
 
@@ -276,6 +287,13 @@ std::shared_ptr<IServiceFactory> AppContainer::ServiceFactory() {
     return FInstances.Get(FServiceFactory, QStringLiteral("IServiceFactory"),
                           [this]() -> std::shared_ptr<IServiceFactory> {
                               return std::make_shared<TContainerServiceFactory>(*this);
+                          });
+}
+
+std::shared_ptr<IOperacoesDeArquivo> AppContainer::OperacoesDeArquivo() {
+    return FInstances.Get(FOperacoesDeArquivo, QStringLiteral("IOperacoesDeArquivo"),
+                          []() -> std::shared_ptr<IOperacoesDeArquivo> {
+                              return std::make_shared<TOperacoesDeArquivo>();
                           });
 }
 

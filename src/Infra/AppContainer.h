@@ -25,6 +25,7 @@ class ILoggerService;
 class IMessageBox;
 class IMigration;
 class IMigrationFactory;
+class IOperacoesDeArquivo;
 class IPrinterList;
 class IScannerService;
 class IServiceFactory;
@@ -74,7 +75,8 @@ public:
     // What must exist before the first window, in this order: the exception
     // handler (and with it the logger and its start lines), the
     // configuration (its only load), the main database connected to the file
-    // the configuration names (which migrates it), the norm-table database
+    // the configuration names (which migrates it), the recovery of the
+    // evaluations folder after an interrupted save, the norm-table database
     // connected read-only. The first failure is raised.
     void Startup();
 
@@ -102,6 +104,8 @@ public:
     std::shared_ptr<IDetectorDePalos> DetectorDePalos();
     std::shared_ptr<IDetectorDeObjetosFactory> DetectorDeObjetosFactory();
     std::shared_ptr<IServiceFactory> ServiceFactory();
+    // The file operations of the sheet images.
+    std::shared_ptr<IOperacoesDeArquivo> OperacoesDeArquivo();
 
     // A new migration of the default connection.
     std::shared_ptr<IMigration> CreateMigration();
@@ -110,6 +114,9 @@ public:
     std::shared_ptr<ISQLiteUtil> CreateSQLiteUtil();
 
 private:
+    // Puts the evaluations folder back in agreement with the sheet rows.
+    void RecuperarImagens();
+
     QString FProgramFolder;
     std::shared_ptr<IPrinterList> FPrinters;
     std::shared_ptr<IMessageBox> FMensagens;
@@ -137,6 +144,7 @@ private:
     std::shared_ptr<IDetectorDePalos> FDetectorDePalos;
     std::shared_ptr<IDetectorDeObjetosFactory> FDetectorDeObjetosFactory;
     std::shared_ptr<IServiceFactory> FServiceFactory;
+    std::shared_ptr<IOperacoesDeArquivo> FOperacoesDeArquivo;
 
     // Declared last: released first, emptying the slots above.
     TLazyInstances FInstances;

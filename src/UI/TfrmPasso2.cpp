@@ -578,24 +578,21 @@ void TfrmPasso2::GravarImagemDaFolha(TAbstractObject *sender) {
     const auto *folha = dynamic_cast<const TFolhaDeTeste *>(sender);
     WUMO_ASSERT(folha != nullptr,
                 QStringLiteral("A gravação da imagem recebeu um objeto que não é uma folha."));
-    const QString caminho = FConfiguracao->NomeArquivoCompleto(folha->NomeArquivo());
-    if (QFileInfo::exists(caminho))
-        throw EFolhaDeTesteFileError(QStringLiteral("Falha ao incluir o arquivo [%1]. Já existe um "
-                                                    "arquivo com este nome na pasta.")
-                                         .arg(caminho));
     const auto imagem = FImagens.find(folha);
     WUMO_ASSERT(imagem != FImagens.end(),
                 QStringLiteral("A folha [%1] não tem imagem capturada.").arg(folha->NomeArquivo()));
+    QByteArray jpeg;
     try {
-        ImageFile(caminho).WriteJpeg(imagem->second, kQualidadeJpeg);
+        jpeg = ImageFile::EncodeJpeg(imagem->second, kQualidadeJpeg);
     } catch (const std::exception &erro) {
         FLogger->Error(QStringLiteral("Erro ao salvar a imagem"), erro);
-        throw EFolhaDeTesteFileError(QStringLiteral("Falha ao copiar o arquivo [%1]. Verifique a "
-                                                    "permissão de acesso a esta pasta.")
-                                         .arg(caminho),
-                                     std::current_exception());
+        throw EFolhaDeTesteFileError(
+            QStringLiteral("Falha ao copiar o arquivo [%1]. Verifique a "
+                           "permissão de acesso a esta pasta.")
+                .arg(FConfiguracao->NomeArquivoCompleto(folha->NomeArquivo())),
+            std::current_exception());
     }
-    FCandidatoService->RegistrarImagemGravada(*folha);
+    FCandidatoService->GravarImagemDaFolha(*folha, jpeg);
 }
 
 void TfrmPasso2::CarregarFolhas(TFolhasDeTeste &folhasDeTeste) {

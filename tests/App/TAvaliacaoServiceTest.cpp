@@ -14,6 +14,7 @@
 #include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
 #include "ExceptionMessage.h"
 #include "Infra/TConfiguracaoINIFileService.h"
+#include "Infra/TOperacoesDeArquivo.h"
 #include "RealServices.h"
 #include "SheetGenerator.h"
 #include "SheetMarking.h"
@@ -174,7 +175,8 @@ TEST_F(TAvaliacaoServiceTest, AddsTheHookCountsOfTheKindOfAnalysisChosen) {
 }
 
 TEST_F(TAvaliacaoServiceTest, LooksTheLotAndSheetNumberUpUnlessBothAreZero) {
-    TCandidatoService candidatos(FBanco.Facade, FBanco.Configuracao, FBanco.Logger);
+    TCandidatoService candidatos(FBanco.Facade, FBanco.Configuracao, FBanco.Logger,
+                                 std::make_shared<TOperacoesDeArquivo>());
     for (const auto &[lote, folha] : {std::pair{0, 0}, {5, 0}, {5, 8}}) {
         auto outro = NewCandidato(QStringLiteral("Outro"));
         outro->Avaliacao()->SetNumeroLote(lote);

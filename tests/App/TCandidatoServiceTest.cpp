@@ -26,6 +26,7 @@
 #include "ExceptionMessage.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
 #include "Infra/Repository/TDAOFacade.h"
+#include "Infra/TOperacoesDeArquivo.h"
 #include "RealServices.h"
 #include "SqlWrites.h"
 #include "TestFiles.h"
@@ -51,8 +52,7 @@ protected:
         folha.SetNomeArquivo(nome);
         folha.SetOnInsert([this](TAbstractObject *sender) {
             const auto &nova = dynamic_cast<const TFolhaDeTeste &>(*sender);
-            WriteFileBytes(FBanco.Imagem(nova.NomeArquivo()), "jpeg nova");
-            FService.RegistrarImagemGravada(nova);
+            FService.GravarImagemDaFolha(nova, "jpeg nova");
         });
         return folha;
     }
@@ -71,7 +71,8 @@ protected:
     }
 
     RealServices FBanco;
-    TCandidatoService FService{FBanco.Facade, FBanco.Configuracao, FBanco.Logger};
+    TCandidatoService FService{FBanco.Facade, FBanco.Configuracao, FBanco.Logger,
+                               std::make_shared<TOperacoesDeArquivo>()};
 };
 
 TEST_F(TCandidatoServiceTest, SavesTheStatusTheTreeEarnsAndLoadsTheTreeBack) {
@@ -284,7 +285,7 @@ TEST_P(SaveQueFalhaTest, LeavesDatabaseImagesAndObjectsAsTheyWereAndSucceedsOnRe
     const auto conexao = FBanco.Db.Connection();
     conexao->Connect();
     TCandidatoService outro(std::make_shared<TDAOFacade>(conexao), FBanco.Configuracao,
-                            FBanco.Logger);
+                            FBanco.Logger, std::make_shared<TOperacoesDeArquivo>());
     EXPECT_EQ(Descrever(*candidato), Descrever(*outro.Load(candidato->ID())));
 }
 

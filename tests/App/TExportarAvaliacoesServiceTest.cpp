@@ -26,6 +26,7 @@
 #include "Domain/Model/TQualitativoLista.h"
 #include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
 #include "ExceptionMessage.h"
+#include "Infra/TOperacoesDeArquivo.h"
 #include "NormasDeTeste.h"
 #include "RealServices.h"
 #include "TestFiles.h"
@@ -125,8 +126,8 @@ protected:
     QString Arquivo() const { return FSaida.filePath(QStringLiteral("Estatisticas.csv")); }
 
     RealServices FBanco;
-    std::shared_ptr<TCandidatoService> FCandidatoService =
-        std::make_shared<TCandidatoService>(FBanco.Facade, FBanco.Configuracao, FBanco.Logger);
+    std::shared_ptr<TCandidatoService> FCandidatoService = std::make_shared<TCandidatoService>(
+        FBanco.Facade, FBanco.Configuracao, FBanco.Logger, std::make_shared<TOperacoesDeArquivo>());
     std::shared_ptr<TGrupoService> FGrupoService = std::make_shared<TGrupoService>(FBanco.Facade);
     QTemporaryDir FSaida;
     int FGrupo = 0;

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
+#include "App/IOperacoesDeArquivo.h"
 #include "App/IServiceFactory.h"
 #include "Domain/Model/AppExceptions.h"
 #include "ExceptionMessage.h"
@@ -23,6 +26,7 @@
 #include "Infra/Repository/IDAOClassificacaoQuantitativaFacade.h"
 #include "Infra/Repository/IDAOFacade.h"
 #include "Infra/TLazyInstances.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -78,6 +82,7 @@ const std::vector<NamedGetter> kSingleInstances{
     {"IDetectorDePalos", &Via<&AppContainer::DetectorDePalos>},
     {"IDetectorDeObjetosFactory", &Via<&AppContainer::DetectorDeObjetosFactory>},
     {"IServiceFactory", &Via<&AppContainer::ServiceFactory>},
+    {"IOperacoesDeArquivo", &Via<&AppContainer::OperacoesDeArquivo>},
 };
 
 // Each operation of the service factory with the container's own single
@@ -144,7 +149,17 @@ protected:
 };
 
 TEST_F(AppContainerTest, StartupConnectsBothDatabasesTheConfigurationNamesAndInstallsTheHandler) {
+    // An image of a save that never committed: the start-up recovery sets it aside.
+    const QString sobra = QStringLiteral("F0999999 - S00001.jpg");
+    WriteFileBytes(FFolder.FilePath(QStringLiteral("Avaliacoes/") + sobra), "jpeg");
     FContainer->Startup();
+    EXPECT_EQ(
+        QStringList{sobra},
+        QDir(FFolder.FilePath(QStringLiteral("Avaliacoes/Recuperadas"))).entryList(QDir::Files));
+    EXPECT_TRUE(FLogger->TextsAt(FakeLogger::lvInfo)
+                    .contains(QStringLiteral(
+                        "Recuperação de imagens concluída: 0 restaurada(s), 0 excluída(s), 1 "
+                        "movida(s) para [Recuperadas].")));
 
     const std::shared_ptr<IConnection> palo = FContainer->Connection(AppContainer::kConnectionPalo);
     EXPECT_EQ(FFolder.MainDatabase(), palo->Database());

@@ -237,7 +237,7 @@ TEST(ExecutarPrograma, ARestoreCutShortIsUndoneBeforeTheConfigurationIsRead) {
     CriarBanco(pasta, 30);
     RunSqlite3(pasta.MainDatabase(),
                QStringLiteral("INSERT INTO Grupo (NomeGrupo, GrupoPai) VALUES ('Do usuário', 1);"));
-    pasta.WriteFile(QStringLiteral("Avaliacoes/F0000001 - S00001.jpg"), "imagem do usuário");
+    pasta.WriteFile(QStringLiteral("Avaliacoes/Anotações do usuário.txt"), "anotações do usuário");
     const QByteArray banco = FileSha256(pasta.MainDatabase());
     const QString preparacao = pasta.FilePath(QStringLiteral(".wumo-restauracao-Ab12Cd"));
     pasta.MakeFolder(QStringLiteral(".wumo-restauracao-Ab12Cd/anterior"));
@@ -259,8 +259,8 @@ TEST(ExecutarPrograma, ARestoreCutShortIsUndoneBeforeTheConfigurationIsRead) {
     EXPECT_EQ(QStringList{}, execucao.Caixas);
     EXPECT_TRUE(execucao.JanelaPrincipal);
     EXPECT_EQ(banco, FileSha256(pasta.MainDatabase()));
-    EXPECT_EQ(QByteArray("imagem do usuário"),
-              pasta.ReadFile(QStringLiteral("Avaliacoes/F0000001 - S00001.jpg")));
+    EXPECT_EQ(QByteArray("anotações do usuário"),
+              pasta.ReadFile(QStringLiteral("Avaliacoes/Anotações do usuário.txt")));
     EXPECT_FALSE(QFile::exists(preparacao));
     EXPECT_FALSE(QFile::exists(pasta.FilePath(QStringLiteral(".wumo-restauracao.json"))));
     EXPECT_TRUE(pasta.Log().contains(QStringLiteral("Desfazendo a restauração interrompida")))

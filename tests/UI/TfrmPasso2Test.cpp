@@ -408,7 +408,7 @@ TEST_F(Passo2Test, ASaveThatCannotWriteTheImageStoresNothingAndCanBeRetried) {
         bool pastaVirouArquivo;
         const char *mensagem;
     } casos[] = {
-        {"a file holds the name", false,
+        {"a file another sheet names holds the name", false,
          "Falha ao incluir o arquivo [%1]. Já existe um arquivo com este nome na pasta."},
         {"the folder cannot be written", true,
          "Falha ao copiar o arquivo [%1]. Verifique a permissão de acesso a esta pasta."},
@@ -431,6 +431,11 @@ TEST_F(Passo2Test, ASaveThatCannotWriteTheImageStoresNothingAndCanBeRetried) {
             bloqueio = pasta;
         } else {
             WriteFileBytes(alvo, "someone else's file");
+            servicos.Guardar(*NewCandidato(QStringLiteral("Bia")));
+            servicos.Db.Sqlite3(QStringLiteral("INSERT INTO FolhaDeTeste (Avaliacao_ID, Sequencia, "
+                                               "NomeArquivo, DPI) SELECT MAX(ID), 1, '%1', 200 "
+                                               "FROM Avaliacao;")
+                                    .arg(nome));
             bloqueio = alvo;
         }
         const QByteArray antes = FileSha256(bloqueio);
@@ -458,6 +463,25 @@ TEST_F(Passo2Test, ASaveThatCannotWriteTheImageStoresNothingAndCanBeRetried) {
         EXPECT_EQ(nome, FolhasGravadas(candidato));
         EXPECT_EQ(1, ComponentesJpeg(ReadFileBytes(alvo)));
     }
+}
+
+// A file that no sheet names is what a failed save left: it moves aside.
+TEST_F(Passo2Test, AFileNoSheetNamesMovesToRecuperadasAndTheSheetIsWritten) {
+    const QString nome = QStringLiteral("L000012 F0000345 - S00001.jpg");
+    const QString alvo = FServicos->Imagem(nome);
+    TCandidato &candidato = NovoCandidato(12, 345);
+    Abrir(candidato);
+    Clicar("btDigitalizarFolha");
+    WriteFileBytes(alvo, "left by a failed save");
+    SalvarTela(QStringLiteral("passo2_antes_de_gravar_sobre_sobra.png"));
+
+    Clicar("btProximo");
+    EXPECT_EQ(QStringList(), FErros->Messages());
+    EXPECT_EQ(2, PaginaAtual());
+    EXPECT_EQ(nome, FolhasGravadas(candidato));
+    EXPECT_EQ(1, ComponentesJpeg(ReadFileBytes(alvo)));
+    EXPECT_EQ(QByteArray("left by a failed save"),
+              ReadFileBytes(FServicos->Imagem(QStringLiteral("Recuperadas/") + nome)));
 }
 
 TEST_F(Passo2Test, AMissingImagePairsNoPictureWithAnotherSheet) {

@@ -39,8 +39,8 @@ void FakeCandidatoService::DeleteById(int) {
     NaoPrevisto("DeleteById");
 }
 
-void FakeCandidatoService::RegistrarImagemGravada(const TFolhaDeTeste &) {
-    NaoPrevisto("RegistrarImagemGravada");
+void FakeCandidatoService::GravarImagemDaFolha(const TFolhaDeTeste &, const QByteArray &) {
+    NaoPrevisto("GravarImagemDaFolha");
 }
 
 void FakeCandidatoService::FindAll(TCandidatos &, TCandidatosOrderBy, TCandidatosAvaliacaoFilter) {

@@ -21,7 +21,7 @@ public:
     void Validar(const TCandidato &candidato, QStringList &mensagens) override;
     void Delete(TCandidato &candidato) override;
     void DeleteById(int id) override;
-    void RegistrarImagemGravada(const TFolhaDeTeste &folha) override;
+    void GravarImagemDaFolha(const TFolhaDeTeste &folha, const QByteArray &conteudo) override;
     void FindAll(TCandidatos &candidatos, TCandidatosOrderBy orderBy,
                  TCandidatosAvaliacaoFilter avaliacaoFilter) override;
     void FindByNome(TCandidatos &candidatos, const QString &nome, TCandidatosOrderBy orderBy,

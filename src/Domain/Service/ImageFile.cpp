@@ -167,6 +167,11 @@ QImage ToQImage(const cv::Mat &pixels) {
     return grey ? image : image.convertToFormat(QImage::Format_RGB888);
 }
 
+EFolhaDeTesteFileError WriteFailed(const QString &shown, const QString &detail) {
+    return EFolhaDeTesteFileError(
+        QStringLiteral("Falha ao gravar o arquivo de imagem [%1]. %2").arg(shown, detail));
+}
+
 } // namespace
 
 ImageFile::ImageFile(QString fileName) : FFileName(std::move(fileName)) {
@@ -239,12 +244,12 @@ void ImageFile::WritePng(const WorkingImage &image) const {
     Write(image, "png", -1);
 }
 
-void ImageFile::Write(const WorkingImage &image, const char *format, int quality) const {
-    const QString shown = QDir::toNativeSeparators(FFileName);
-    const auto failed = [&shown](const QString &detail) {
-        return EFolhaDeTesteFileError(
-            QStringLiteral("Falha ao gravar o arquivo de imagem [%1]. %2").arg(shown, detail));
-    };
+QByteArray ImageFile::EncodeJpeg(const WorkingImage &image, int quality) {
+    return Encode(image, "jpeg", quality, QString());
+}
+
+QByteArray ImageFile::Encode(const WorkingImage &image, const char *format, int quality,
+                             const QString &shown) {
     const FileKind kind = qstrcmp(format, "jpeg") == 0 ? FileKind::Jpeg : FileKind::Png;
     const bool densityKnown = image.DpiX() > 0 && image.DpiY() > 0;
 
@@ -261,18 +266,23 @@ void ImageFile::Write(const WorkingImage &image, const char *format, int quality
         QImageWriter writer(&buffer, format);
         writer.setQuality(quality);
         if (!writer.write(picture))
-            throw failed(writer.errorString());
+            throw WriteFailed(shown, writer.errorString());
     }
     if (!densityKnown)
         ForgetDensity(bytes, kind);
+    return bytes;
+}
 
+void ImageFile::Write(const WorkingImage &image, const char *format, int quality) const {
+    const QString shown = QDir::toNativeSeparators(FFileName);
+    const QByteArray bytes = Encode(image, format, quality, shown);
     QSaveFile file(FFileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw failed(file.errorString());
+        throw WriteFailed(shown, file.errorString());
     if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw failed(file.errorString());
+        throw WriteFailed(shown, file.errorString());
     if (file.write(bytes) != bytes.size())
-        throw failed(file.errorString());
+        throw WriteFailed(shown, file.errorString());
     if (!file.commit())
-        throw failed(file.errorString());
+        throw WriteFailed(shown, file.errorString());
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <QByteArray>
 #include <QString>
 
 #include "Domain/Service/WorkingImage.h"
@@ -28,10 +29,15 @@ public:
 
     // quality 0..100.
     void WriteJpeg(const WorkingImage &image, int quality) const;
+    // The bytes WriteJpeg would write, for a caller that writes them itself.
+    static QByteArray EncodeJpeg(const WorkingImage &image, int quality);
     void WritePng(const WorkingImage &image) const;
 
 private:
     void Write(const WorkingImage &image, const char *format, int quality) const;
+    // The file's bytes; shown names the file in the error raised.
+    static QByteArray Encode(const WorkingImage &image, const char *format, int quality,
+                             const QString &shown);
 
     QString FFileName;
 };

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include "Infra/Repository/ITableDAO.h"
 #include "Infra/Repository/TCandidatosOrderBy.h"
@@ -77,4 +78,8 @@ public:
     virtual void FindGruposAll(TGrupos &grupos) = 0;
     // The children of one group, ordered by key; with clearList false appended.
     virtual void FindGruposByGroupoPai(TGrupos &grupos, int grupoPai, bool clearList) = 0;
+    // The image file name of every sheet row, read in one query.
+    virtual QStringList NomesDeArquivoDasFolhas() = 0;
+    // The number of sheet rows that hold the image file name.
+    virtual int ContarFolhasPorNomeArquivo(const QString &nomeArquivo) = 0;
 };

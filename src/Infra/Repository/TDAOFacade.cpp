@@ -25,6 +25,7 @@
 #include "Infra/Repository/TGrupoDAO.h"
 #include "Infra/Repository/TGruposDAO.h"
 #include "Infra/Repository/THifenDAO.h"
+#include "Infra/Repository/TNomesDeArquivoDasFolhasDAO.h"
 #include "Infra/Repository/TPaloDAO.h"
 #include "Infra/Repository/TQualitativoDAO.h"
 
@@ -63,7 +64,8 @@ TDAOFacade::TDAOFacade(std::shared_ptr<IConnection> connection)
       FFindHifenByConjuntoDePalosIDDAO(std::make_unique<TFindHifenByConjuntoDePalosIDDAO>(FConnection)),
       FGrupoDAO(std::make_shared<TGrupoDAO>(FConnection, QStringLiteral("Grupo"))),
       FFindGruposByGrupoPaiDAO(std::make_unique<TFindGruposByGrupoPaiDAO>(FConnection)),
-      FGruposDAO(std::make_unique<TGruposDAO>(FConnection)) {}
+      FGruposDAO(std::make_unique<TGruposDAO>(FConnection)),
+      FNomesDeArquivoDasFolhasDAO(std::make_unique<TNomesDeArquivoDasFolhasDAO>(FConnection)) {}
 
 TDAOFacade::~TDAOFacade() = default;
 
@@ -149,4 +151,10 @@ void TDAOFacade::FindGruposAll(TGrupos &grupos) { FGruposDAO->Find(grupos, true)
 void TDAOFacade::FindGruposByGroupoPai(TGrupos &grupos, int grupoPai, bool clearList) {
     FFindGruposByGrupoPaiDAO->SetGrupoPai(grupoPai);
     FFindGruposByGrupoPaiDAO->Find(grupos, clearList);
+}
+
+QStringList TDAOFacade::NomesDeArquivoDasFolhas() { return FNomesDeArquivoDasFolhasDAO->Todos(); }
+
+int TDAOFacade::ContarFolhasPorNomeArquivo(const QString &nomeArquivo) {
+    return FNomesDeArquivoDasFolhasDAO->Contar(nomeArquivo);
 }

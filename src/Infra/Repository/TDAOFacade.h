@@ -24,6 +24,7 @@ class TFolhaDeTesteDAO;
 class TGrupoDAO;
 class TGruposDAO;
 class THifenDAO;
+class TNomesDeArquivoDasFolhasDAO;
 class TPaloDAO;
 class TQualitativoDAO;
 
@@ -66,6 +67,8 @@ public:
     void FindHifenByConjuntoDePalosID(TConjuntoDePalos &conjuntoDePalos) override;
     void FindGruposAll(TGrupos &grupos) override;
     void FindGruposByGroupoPai(TGrupos &grupos, int grupoPai, bool clearList) override;
+    QStringList NomesDeArquivoDasFolhas() override;
+    int ContarFolhasPorNomeArquivo(const QString &nomeArquivo) override;
 
 private:
     std::shared_ptr<IConnection> FConnection;
@@ -91,4 +94,5 @@ private:
     std::shared_ptr<TGrupoDAO> FGrupoDAO;
     std::unique_ptr<TFindGruposByGrupoPaiDAO> FFindGruposByGrupoPaiDAO;
     std::unique_ptr<TGruposDAO> FGruposDAO;
+    std::unique_ptr<TNomesDeArquivoDasFolhasDAO> FNomesDeArquivoDasFolhasDAO;
 };

@@ -1,0 +1,100 @@
+#include "Infra/TRecuperacaoDeImagens.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include <QFile>
+#include <QSet>
+#include <QStringList>
+
+#include "App/ArquivosDeImagem.h"
+#include "App/IConfiguracaoService.h"
+#include "App/IOperacoesDeArquivo.h"
+#include "App/TConfiguracao.h"
+#include "Domain/Model/ILoggerService.h"
+#include "Domain/Model/PlatformExceptions.h"
+#include "Infra/Repository/IDAOFacade.h"
+
+namespace {
+
+const QString kAoLado = QStringLiteral(".excluindo");
+
+// The names of the plain files directly in the folder.
+QStringList ArquivosDaPasta(const QString &pasta) {
+    QStringList nomes;
+    std::error_code erro;
+    std::filesystem::directory_iterator entrada(QFile::encodeName(pasta).toStdString(), erro);
+    if (erro)
+        throw EInOutError(QStringLiteral("Não foi possível ler a pasta [%1]: %2")
+                              .arg(pasta, QString::fromLocal8Bit(erro.message())));
+    for (; entrada != std::filesystem::directory_iterator(); entrada.increment(erro)) {
+        if (entrada->is_regular_file(erro) && !entrada->is_symlink(erro))
+            nomes.append(QFile::decodeName(entrada->path().filename().c_str()));
+    }
+    return nomes;
+}
+
+} // namespace
+
+TRecuperacaoDeImagens::TRecuperacaoDeImagens(
+    std::shared_ptr<IDAOFacade> daoFacade,
+    std::shared_ptr<IConfiguracaoService> configuracaoService,
+    std::shared_ptr<IOperacoesDeArquivo> operacoes, std::shared_ptr<ILoggerService> logger)
+    : FDAOFacade(std::move(daoFacade)), FConfiguracaoService(std::move(configuracaoService)),
+      FOperacoes(std::move(operacoes)), FLogger(std::move(logger)) {
+}
+
+void TRecuperacaoDeImagens::Executar() {
+    const QString pasta = FConfiguracaoService->Value().DirAvaliacao;
+    const QStringList arquivos = ArquivosDaPasta(pasta);
+    const QStringList nomes = FDAOFacade->NomesDeArquivoDasFolhas();
+    const QSet<QString> nomeados(nomes.begin(), nomes.end());
+    const QSet<QString> presentes(arquivos.begin(), arquivos.end());
+    const auto caminho = [this](const QString &nome) {
+        return FConfiguracaoService->NomeArquivoCompleto(nome);
+    };
+
+    int restauradas = 0;
+    int excluidas = 0;
+    int movidas = 0;
+    const auto mover = [&](const QString &nome) {
+        const QString destino = MoverParaRecuperadas(*FOperacoes, caminho(nome));
+        FLogger->Info(
+            QStringLiteral("Recuperação de imagens: [%1] movido para [%2].").arg(nome, destino));
+        ++movidas;
+    };
+    for (const QString &nome : arquivos) {
+        try {
+            if (nome.endsWith(kAoLado)) {
+                const QString base = nome.chopped(kAoLado.size());
+                if (!nomeados.contains(base)) {
+                    FOperacoes->Remover(caminho(nome));
+                    FLogger->Info(
+                        QStringLiteral("Recuperação de imagens: [%1] excluído.").arg(nome));
+                    ++excluidas;
+                } else if (!presentes.contains(base)) {
+                    FOperacoes->Renomear(caminho(nome), caminho(base));
+                    FLogger->Info(
+                        QStringLiteral("Recuperação de imagens: [%1] restaurado como [%2].")
+                            .arg(nome, base));
+                    ++restauradas;
+                } else {
+                    mover(nome);
+                }
+            } else if (NomeDeImagemDeFolha(nome) && !nomeados.contains(nome)) {
+                mover(nome);
+            }
+        } catch (const std::exception &erro) {
+            FLogger->Warn(QStringLiteral("Recuperação de imagens: [%1] não pôde ser tratado e fica "
+                                         "para a próxima abertura do programa. %2")
+                              .arg(nome, QString::fromUtf8(erro.what())));
+        }
+    }
+    FLogger->Info(QStringLiteral("Recuperação de imagens concluída: %1 restaurada(s), %2 "
+                                 "excluída(s), %3 movida(s) para [%4].")
+                      .arg(restauradas)
+                      .arg(excluidas)
+                      .arg(movidas)
+                      .arg(kPastaRecuperadas));
+}

@@ -1,0 +1,53 @@
+#include "OperacoesDeArquivoComFalha.h"
+
+#include <cerrno>
+
+#include "App/EFalhaDeArquivo.h"
+
+void OperacoesDeArquivoComFalha::Falhar(int chamada, int erro) {
+    Normalizar();
+    FFalhar = chamada;
+    FErro = erro;
+}
+
+void OperacoesDeArquivoComFalha::Parar(int depoisDe) {
+    Normalizar();
+    FParar = depoisDe;
+}
+
+void OperacoesDeArquivoComFalha::Normalizar() {
+    FChamadas.clear();
+    FFalhar = 0;
+    FParar = -1;
+}
+
+void OperacoesDeArquivoComFalha::Chamar(const QString &tipo, const QString &caminho) {
+    FChamadas.append(tipo);
+    const int n = static_cast<int>(FChamadas.size());
+    if (n == FFalhar)
+        throw EFalhaDeArquivo(QStringLiteral("Falha provocada em %1 [%2]").arg(tipo, caminho),
+                              FErro);
+    if (FParar >= 0 && n > FParar)
+        throw EFalhaDeArquivo(QStringLiteral("Processo parado antes de %1 [%2]").arg(tipo, caminho),
+                              EINTR);
+}
+
+void OperacoesDeArquivoComFalha::Renomear(const QString &de, const QString &para) {
+    Chamar(QStringLiteral("Renomear"), de);
+    FReal.Renomear(de, para);
+}
+
+void OperacoesDeArquivoComFalha::Remover(const QString &arquivo) {
+    Chamar(QStringLiteral("Remover"), arquivo);
+    FReal.Remover(arquivo);
+}
+
+void OperacoesDeArquivoComFalha::Gravar(const QString &arquivo, const QByteArray &conteudo) {
+    Chamar(QStringLiteral("Gravar"), arquivo);
+    FReal.Gravar(arquivo, conteudo);
+}
+
+void OperacoesDeArquivoComFalha::Sincronizar(const QString &caminho) {
+    Chamar(QStringLiteral("Sincronizar"), caminho);
+    FReal.Sincronizar(caminho);
+}
