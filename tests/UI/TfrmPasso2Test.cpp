@@ -291,9 +291,9 @@ TEST_F(Passo2Test, CapturesTwoSheetsSavesThemAndShowsThemAgain) {
                   "Candidato salvo.",
                   "Inicio do método TfrmPasso2.PopulaListaDeScanners. Detectado 2 scanners.",
                   "Nome Driver do scanner 0: [test:0]",
-                  "Scanner [Noname frontend-tester] homologado.",
+                  "Scanner [Noname frontend-tester (test:0)] homologado.",
                   "Nome Driver do scanner 1: [test:1]",
-                  "Scanner [Noname frontend-tester] homologado.",
+                  "Scanner [Noname frontend-tester (test:1)] homologado.",
                   "[2] scanners homologados.",
               }),
               FServicos->Logger->TextsAt(FakeLogger::lvInfo));

@@ -561,7 +561,8 @@ TEST_F(Passo5Test, TheHookCardStoresTheCountsOfTheChosenModeAndReclassifiesOnCha
     EXPECT_EQ(-1, a.GanchosTotal());
     EXPECT_EQ(QStringList(), FErros.Messages());
 
-    // Saved by the wizard's SAVE, and shown again on the way back.
+    // Saved by the wizard's SAVE; on the way back the edits show what they
+    // held, also a count never stored.
     {
         const TCaixasRespondidas caixas;
         Botao("btSalvar").click();
@@ -573,7 +574,8 @@ TEST_F(Passo5Test, TheHookCardStoresTheCountsOfTheChosenModeAndReclassifiesOnCha
     Botao("btAnterior").click();
     Botao("btProximo").click();
     EXPECT_EQ(TfrmPasso5::cGanchos, CartaoMostrado());
-    EXPECT_EQ(QStringLiteral("3"), Edit(QStringLiteral("GanchoSE")).text());
+    EXPECT_EQ(QStringLiteral("9"), Edit(QStringLiteral("GanchoSE")).text());
+    EXPECT_EQ(3, a.GanchosSuperiorEsquerdo());
     EXPECT_EQ(true, Controle<QRadioButton>(QStringLiteral("AnalisarGanchoPorTipo")).isChecked());
 
     // The wizard going away takes the focus from an edit: nothing is stored.
