@@ -54,7 +54,8 @@ namespace {
 
 constexpr int kDigitosLote = 6;
 constexpr int kDigitosFolha = 7;
-constexpr int kLarguraComandos = 250;
+// Wide enough for a scanner listed as "vendor model (device name)".
+constexpr int kLarguraComandos = 280;
 constexpr int kAlturaBotao = 40;
 constexpr int kMargemTexto = 3;
 constexpr int kTempoValidacaoMs = 3000;
@@ -314,7 +315,10 @@ bool TfrmPasso2::eventFilter(QObject *objeto, QEvent *evento) {
         if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)
             // After the event: a mouse press that gave the focus places the
             // cursor once the focus is in.
-            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+            QTimer::singleShot(0, edit, [edit] {
+                if (edit->hasFocus())
+                    edit->selectAll();
+            });
     }
     return TFormWizard::eventFilter(objeto, evento);
 }

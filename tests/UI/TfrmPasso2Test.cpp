@@ -593,6 +593,56 @@ TEST_F(Passo2Test, TheAlternativeWayAsksForTheScannerAndTheHintsShowWhereTheNumb
                     .contains(QStringLiteral("Digitalizando uma folha no scanner [test:1].")));
 }
 
+TEST_F(Passo2Test, TheNumberEditsSelectTheirNumberAndTabGoesLotSheetScannerCapture) {
+    TCandidato &candidato = NovoCandidato();
+    Abrir(candidato);
+    FAssistente->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FAssistente.get()));
+    // Two scanners of one model, told apart by their device names.
+    auto &scanners = W<QComboBox>("lsScanners");
+    QStringList oferecidos;
+    for (int i = 0; i < scanners.count(); ++i)
+        oferecidos << scanners.itemText(i);
+    EXPECT_EQ((QStringList{"Noname frontend-tester (test:0)", "Noname frontend-tester (test:1)"}),
+              oferecidos);
+
+    auto &lote = W<QLineEdit>("edNumLote");
+    auto &folha = W<QLineEdit>("edNumFolha");
+    const auto selecionado = [](const QLineEdit &edit) {
+        return QTest::qWaitFor([&edit] { return edit.hasSelectedText(); }, 1000)
+                   ? edit.selectedText()
+                   : QString();
+    };
+    // Arriving, the lot edit has the focus and its number selected: typing
+    // replaces it.
+    ASSERT_EQ(&lote, QApplication::focusWidget());
+    EXPECT_EQ(QStringLiteral("000000"), selecionado(lote));
+    QTest::keyClicks(&lote, QStringLiteral("123456"));
+    EXPECT_EQ(QStringLiteral("123456"), lote.text());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(&folha, QApplication::focusWidget());
+    EXPECT_EQ(QStringLiteral("0000000"), selecionado(folha));
+    QTest::keyClicks(&folha, QStringLiteral("7654321"));
+    EXPECT_EQ(QStringLiteral("7654321"), folha.text());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(&scanners, QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(&W("btDigitalizarFolha"), QApplication::focusWidget());
+    EXPECT_TRUE(W("btDigitalizarFolha").isEnabled());
+    // Back the same way, and a click selects the number as well.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(&folha, QApplication::focusWidget());
+    EXPECT_EQ(QStringLiteral("7654321"), selecionado(folha));
+    QTest::mouseClick(&lote, Qt::LeftButton);
+    EXPECT_EQ(QStringLiteral("123456"), selecionado(lote));
+    EXPECT_EQ(QString(), folha.selectedText());
+    // The hint pictures answer the mouse only.
+    for (const char *dica : {"imNumeroLote", "imNumeroFolha"})
+        EXPECT_EQ(Qt::NoFocus, W(dica).focusPolicy()) << dica;
+    SalvarTela(QStringLiteral("passo2_numeros.png"));
+}
+
 TEST_F(Passo2Test, ThumbnailsFillTheGridHeightAtTheSheetsProportions) {
     std::vector<cv::Mat> paginas;
     for (std::uint64_t semente : {3, 5, 8})
