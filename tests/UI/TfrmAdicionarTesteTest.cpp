@@ -718,10 +718,20 @@ TEST(TfrmAdicionarTeste, TheStepsCarryTheirCaptionsAndButtons) {
     auto *titulo = assistente.findChild<QLabel *>(QStringLiteral("lblNomeTela"));
     auto *anterior = assistente.findChild<QPushButton *>(QStringLiteral("btAnterior"));
     auto *proximo = assistente.findChild<QPushButton *>(QStringLiteral("btProximo"));
+    assistente.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&assistente));
     for (int i = 0; i < 5; ++i) {
         if (i > 0)
-            proximo->click();
+            QTest::mouseClick(proximo, Qt::LeftButton);
         ASSERT_EQ(i, pgPrincipal->currentIndex());
+        // Arriving leaves the focus in the step, or on the advance button of
+        // a step without fields; never on CANCELAR.
+        const QWidget *foco = QApplication::focusWidget();
+        ASSERT_NE(nullptr, foco) << i;
+        EXPECT_TRUE(pgPrincipal->currentWidget()->isAncestorOf(foco) ||
+                    foco == (i < 4 ? proximo : assistente.findChild<QPushButton *>(
+                                                   QStringLiteral("btSalvarPDF"))))
+            << i << " " << foco->objectName().toStdString();
         const Pagina &pagina = paginas[i];
         EXPECT_EQ(QString::fromUtf8(pagina.Titulo), pgPrincipal->currentWidget()->windowTitle());
         EXPECT_EQ(QString::fromUtf8(pagina.Titulo) + QStringLiteral("  "), titulo->text());
