@@ -137,7 +137,6 @@ TfrmAdicionarTeste::TfrmAdicionarTeste(QWidget *owner,
     // default by taking the focus.
     for (QPushButton *botao : findChildren<QPushButton *>())
         botao->setAutoDefault(false);
-    btProximo->setDefault(true);
     imgPasso[0]->setPixmap(imgPassosOn[0]);
     for (std::size_t i = 1; i < imgPasso.size(); ++i)
         imgPasso[i]->setPixmap(imgPassosOff[static_cast<qsizetype>(i)]);
