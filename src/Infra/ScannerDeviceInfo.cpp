@@ -3,3 +3,7 @@
 QByteArray ScannerDeviceInfo::VendorModel() const {
     return Vendor + ' ' + Model;
 }
+
+QByteArray ScannerDeviceInfo::DisplayName() const {
+    return VendorModel() + " (" + Name + ')';
+}

@@ -11,6 +11,9 @@ struct ScannerDeviceInfo {
     QByteArray Model;
     QByteArray Type;
 
-    // "vendor model", the name the scanner list offers.
+    // "vendor model".
     QByteArray VendorModel() const;
+    // "vendor model (name)", the text the scanner lists offer: two scanners
+    // of one model stay apart.
+    QByteArray DisplayName() const;
 };

@@ -116,7 +116,7 @@ QImage IlustracaoLoteFolha() {
     QImage imagem = Tela(560, 320);
     QPainter pintor(&imagem);
     Preparar(pintor);
-    // The sheet, its top part in view.
+    // The whole sheet, its foot in view.
     const QRectF folha(30, 14, 500, 282);
     pintor.setPen(Qt::NoPen);
     pintor.setBrush(kCinzaLinha);
@@ -124,38 +124,40 @@ QImage IlustracaoLoteFolha() {
     pintor.setPen(QPen(kCinzaTexto, 1));
     pintor.setBrush(Qt::white);
     pintor.drawRect(folha);
-    Texto(pintor, QRectF(50, 28, 260, 20), QStringLiteral("TESTE PALOGRÁFICO"), 15, true,
+    Texto(pintor, QRectF(50, 24, 260, 20), QStringLiteral("TESTE PALOGRÁFICO"), 15, true,
           kCorAzulEscuro);
-    Texto(pintor, QRectF(50, 48, 260, 16), QStringLiteral("Folha de aplicação (exemplo)"), 11,
+    Texto(pintor, QRectF(50, 44, 260, 16), QStringLiteral("Folha de aplicação (exemplo)"), 11,
           false, kCinzaTexto);
-    Linhas(pintor, 50, 76, {200, 160}, 14);
 
-    // The two numbers printed at the top right, boxed and named.
-    const QRectF lote(340, 30, 170, 24);
-    const QRectF numeroFolha(340, 62, 170, 24);
-    for (const auto &[area, rotulo, numero] :
-         {std::tuple{lote, QStringLiteral("Lote"), QStringLiteral("000123")},
-          std::tuple{numeroFolha, QStringLiteral("Folha"), QStringLiteral("0000456")}}) {
-        Texto(pintor, area.adjusted(8, 0, 0, 0), rotulo, 12, false, kCinzaTexto);
-        Texto(pintor, area.adjusted(0, 0, -10, 0), numero, 14, true, Qt::black,
-              Qt::AlignRight | Qt::AlignVCenter);
-        pintor.setPen(QPen(kDestaque, 2.5));
-        pintor.setBrush(Qt::NoBrush);
-        pintor.drawRoundedRect(area.adjusted(-3, -3, 3, 3), 6, 6);
-    }
-    Texto(pintor, QRectF(340, 94, 170, 16), QStringLiteral("Número do Lote e da Folha"), 11, true,
-          kDestaque, Qt::AlignCenter);
-
-    // Rows of strokes below the header, each a little uneven as drawn by hand.
+    // Rows of strokes, each a little uneven as drawn by hand.
     pintor.setPen(QPen(Qt::black, 1.4, Qt::SolidLine, Qt::RoundCap));
-    for (int linha = 0; linha < 6; ++linha) {
-        const double y = 142 + linha * 26;
+    for (int linha = 0; linha < 5; ++linha) {
+        const double y = 70 + linha * 26;
         int passo = linha;
         for (double x = 54; x < 504; x += 8.5, ++passo) {
             const double inclinacao = ((passo * 7) % 5 - 2) * 0.35;
             const double altura = 15 + (passo * 3) % 4;
             pintor.drawLine(QPointF(x, y + 18 - altura), QPointF(x + inclinacao, y + 18));
         }
+    }
+
+    // The two numbers printed at the foot of the sheet, the lot at the lower
+    // left and the sheet at the lower right, each boxed and named.
+    const QRectF lote(48, 256, 170, 24);
+    const QRectF numeroFolha(342, 256, 170, 24);
+    for (const auto &[area, rotulo, numero, nome, alinhamento] :
+         {std::tuple{lote, QStringLiteral("Lote"), QStringLiteral("000123"),
+                     QStringLiteral("Número do Lote"), Qt::AlignLeft},
+          std::tuple{numeroFolha, QStringLiteral("Folha"), QStringLiteral("0000456"),
+                     QStringLiteral("Número da Folha"), Qt::AlignRight}}) {
+        Texto(pintor, area.adjusted(8, 0, 0, 0), rotulo, 12, false, kCinzaTexto);
+        Texto(pintor, area.adjusted(0, 0, -10, 0), numero, 14, true, Qt::black,
+              Qt::AlignRight | Qt::AlignVCenter);
+        pintor.setPen(QPen(kDestaque, 2.5));
+        pintor.setBrush(Qt::NoBrush);
+        pintor.drawRoundedRect(area.adjusted(-3, -3, 3, 3), 6, 6);
+        Texto(pintor, QRectF(area.left(), area.top() - 26, area.width(), 18), nome, 11, true,
+              kDestaque, alinhamento | Qt::AlignVCenter);
     }
     MarcarProvisoria(pintor, imagem.rect());
     return imagem;

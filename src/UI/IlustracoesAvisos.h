@@ -12,6 +12,6 @@ QImage IlustracaoCPF();
 // A screen with a play button, for the notice before a tutorial video.
 QImage IlustracaoVideo();
 
-// The top of a test sheet with the lot and the sheet numbers pointed out,
-// for the notice of step 2.
+// A test sheet with the lot number at its lower left and the sheet number
+// at its lower right pointed out, for the notice of step 2.
 QImage IlustracaoLoteFolha();

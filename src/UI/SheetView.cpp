@@ -413,6 +413,15 @@ void SheetView::keyPressEvent(QKeyEvent *event) {
         event->accept();
         emit KeyDown(event->key(), event->modifiers());
         return;
+    case Qt::Key_Escape:
+        // Escape cancels the line being drawn or the object being dragged;
+        // with none it goes on to the window.
+        if (FDrag.Kind != DragKind::None) {
+            event->accept();
+            CancelDrag();
+            return;
+        }
+        [[fallthrough]];
     default:
         QGraphicsView::keyPressEvent(event);
     }

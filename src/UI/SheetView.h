@@ -52,7 +52,8 @@ class QGraphicsScene;
 // no other call of this class emits them. The drag state is cleared before a
 // signal is emitted, so a handler that throws leaves the view ready for the
 // next drag. The arrow keys and Delete are not used by the view itself: they
-// are handed on by KeyDown.
+// are handed on by KeyDown. Escape during a drag cancels it: no line is drawn
+// and a dragged object goes back where it was.
 class SheetView : public QGraphicsView, public ISheetOverlay {
     Q_OBJECT
 

@@ -39,6 +39,17 @@ void TFormWizard::Activate() {
 void TFormWizard::Deactivate() {
 }
 
+QWidget *TFormWizard::CampoComErro() const {
+    return nullptr;
+}
+
+bool TFormWizard::PossuiAlteracoesNaoSalvas() const {
+    return false;
+}
+
+void TFormWizard::AoSalvar() {
+}
+
 TCandidato &TFormWizard::Candidato() const {
     return FHost.CandidatoAtual();
 }
@@ -67,6 +78,10 @@ void TFormWizard::HabilitarVoltar(bool value) {
 
 void TFormWizard::ExibirVoltar(bool value) {
     FHost.ExibirVoltar(value);
+}
+
+void TFormWizard::SalvarCandidato() {
+    FHost.SalvarCandidato();
 }
 
 void TFormWizard::keyPressEvent(QKeyEvent *event) {

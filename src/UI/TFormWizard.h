@@ -50,6 +50,14 @@ public:
     virtual void Activate();
     // Runs when the wizard leaves the step's page.
     virtual void Deactivate();
+    // The field the last refused check found at fault first: it takes the
+    // focus once NEXT is usable again. None by default (NEXT takes it).
+    virtual QWidget *CampoComErro() const;
+    // True when the step holds work of the user that the candidate's records
+    // do not show yet and that closing the wizard now would lose.
+    virtual bool PossuiAlteracoesNaoSalvas() const;
+    // Runs after every save of the candidate made through the wizard.
+    virtual void AoSalvar();
 
     // The wizard's current candidate; raises EAssertionFailed when the
     // wizard has none.
@@ -66,6 +74,8 @@ public:
     void ExibirAvancar(bool value);
     void HabilitarVoltar(bool value);
     void ExibirVoltar(bool value);
+    // Saves the wizard's candidate and tells every step it was saved.
+    void SalvarCandidato();
 
 protected:
     // Enter and Escape go on to the wizard (its NEXT and CANCELAR), as in

@@ -17,6 +17,7 @@
 #include "Domain/Model/PlatformExceptions.h"
 #include "Domain/Model/TCandidato.h"
 #include "Domain/Model/Trim.h"
+#include "UI/AlteracoesNaoSalvas.h"
 #include "UI/CoresJanela.h"
 #include "UI/FormCommon.h"
 #include "UI/Guarded.h"
@@ -132,6 +133,10 @@ TfrmAdicionarTeste::TfrmAdicionarTeste(QWidget *owner,
     FCandidatoService = RequireServiceFactory().CandidatoService();
     for (const TCriadorDePasso &criador : passos)
         AdicionarPasso(criador(*this, ServiceFactory()));
+    // Enter always advances: no button, the steps' included, becomes the
+    // default by taking the focus.
+    for (QPushButton *botao : findChildren<QPushButton *>())
+        botao->setAutoDefault(false);
     imgPasso[0]->setPixmap(imgPassosOn[0]);
     for (std::size_t i = 1; i < imgPasso.size(); ++i)
         imgPasso[i]->setPixmap(imgPassosOff[static_cast<qsizetype>(i)]);
@@ -162,6 +167,21 @@ void TfrmAdicionarTeste::resizeEvent(QResizeEvent *event) {
     PosicionarBotoes();
 }
 
+void TfrmAdicionarTeste::reject() {
+    if (PerderiaAlteracoes() &&
+        ExibirMensagem(QStringLiteral("Existem alterações não salvas. Deseja sair sem salvar?"),
+                       tmConfirmacao, bmSimNao, bpSegundo) != rmSim)
+        return;
+    TFormWithServiceFactory::reject();
+}
+
+bool TfrmAdicionarTeste::PerderiaAlteracoes() const {
+    for (int i = 0; i < pgPrincipal->count(); ++i)
+        if (Passo(i).PossuiAlteracoesNaoSalvas())
+            return true;
+    return FCandidato != nullptr && AlteracoesNaoSalvas(*FCandidato);
+}
+
 TCandidato &TfrmAdicionarTeste::CandidatoAtual() const {
     WUMO_ASSERT(FCandidato != nullptr, QStringLiteral("O assistente não recebeu o candidato."));
     return *FCandidato;
@@ -179,6 +199,17 @@ void TfrmAdicionarTeste::HabilitarAvancar(bool value) {
 void TfrmAdicionarTeste::ExibirAvancar(bool value) {
     btProximo->setVisible(value && !NaUltimaPagina());
     btSalvarPDF->setVisible(value && NaUltimaPagina());
+    BotaoAvancar().setDefault(true);
+}
+
+QPushButton &TfrmAdicionarTeste::BotaoAvancar() const {
+    return NaUltimaPagina() ? *btSalvarPDF : *btProximo;
+}
+
+void TfrmAdicionarTeste::SalvarCandidato() {
+    FCandidatoService->Save(CandidatoAtual());
+    for (int i = 0; i < pgPrincipal->count(); ++i)
+        Passo(i).AoSalvar();
 }
 
 void TfrmAdicionarTeste::HabilitarVoltar(bool value) {
@@ -224,6 +255,34 @@ void TfrmAdicionarTeste::AtualizarPasso() {
     AtualizarBotoes(passo);
     passo.Activate();
     PosicionarBotoes();
+    FocarNaChegada(passo);
+}
+
+void TfrmAdicionarTeste::FocarNaChegada(TFormWizard &passo) {
+    const auto utilizavel = [this](const QWidget *widget) {
+        return widget->isVisibleTo(this) && widget->isEnabled();
+    };
+    if (const QWidget *foco = focusWidget();
+        foco != nullptr && passo.isAncestorOf(foco) && utilizavel(foco))
+        return;
+    for (QWidget *widget = passo.nextInFocusChain(); widget != &passo;
+         widget = widget->nextInFocusChain()) {
+        if (passo.isAncestorOf(widget) && utilizavel(widget) &&
+            (widget->focusPolicy() & Qt::TabFocus) != 0) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    if (utilizavel(&BotaoAvancar()))
+        BotaoAvancar().setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmAdicionarTeste::FocarAposRecusa(TFormWizard &passo) {
+    QWidget *campo = passo.CampoComErro();
+    if (campo != nullptr && campo->isVisibleTo(this) && campo->isEnabled())
+        campo->setFocus(Qt::OtherFocusReason);
+    else
+        BotaoAvancar().setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmAdicionarTeste::AtualizarBotoes(TFormWizard &passo) {
@@ -276,15 +335,22 @@ void TfrmAdicionarTeste::IrParaPagina(int index) {
 void TfrmAdicionarTeste::btProximoClick() {
     const TCursorOcupado cursor;
     btProximo->setEnabled(false);
-    const auto reabilitar = qScopeGuard([this] { btProximo->setEnabled(true); });
     const int pagina = pgPrincipal->currentIndex();
     TFormWizard &passo = Passo(pagina);
+    // Disabled, NEXT lost the focus: usable again, it places it anew.
+    const auto reabilitar = qScopeGuard([this, pagina, &passo] {
+        btProximo->setEnabled(true);
+        if (pgPrincipal->currentIndex() == pagina)
+            FocarAposRecusa(passo);
+        else
+            FocarNaChegada(Passo(pgPrincipal->currentIndex()));
+    });
     bool ok = true;
     passo.PodeAvancar(ok);
     if (!ok)
         return;
     passo.AoAvancar();
-    FCandidatoService->Save(CandidatoAtual());
+    SalvarCandidato();
     IrParaPagina(pagina + 1);
 }
 
@@ -304,7 +370,7 @@ void TfrmAdicionarTeste::btSalvarClick() {
         Passo(0).PodeAvancar(ok);
     if (!ok)
         return;
-    FCandidatoService->Save(CandidatoAtual());
+    SalvarCandidato();
     cursor.Restaurar();
     ExibirMensagem(QStringLiteral("A correção foi salva com sucesso!"), tmInformacao, bmOK,
                    bpPrimeiro);
@@ -313,12 +379,16 @@ void TfrmAdicionarTeste::btSalvarClick() {
 void TfrmAdicionarTeste::btSalvarPDFClick() {
     const TCursorOcupado cursor;
     btSalvarPDF->setEnabled(false);
-    const auto reabilitar = qScopeGuard([this] { btSalvarPDF->setEnabled(true); });
     TFormWizard &passo = Passo(pgPrincipal->currentIndex());
     bool ok = true;
+    const auto reabilitar = qScopeGuard([this, &passo, &ok] {
+        btSalvarPDF->setEnabled(true);
+        if (!ok)
+            FocarAposRecusa(passo);
+    });
     passo.PodeAvancar(ok);
     if (!ok)
         return;
-    FCandidatoService->Save(CandidatoAtual());
+    SalvarCandidato();
     passo.AoSalvarRelatorio();
 }

@@ -43,6 +43,9 @@ protected:
     // doing on it.
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // CANCELAR, Escape and the close box: when closing would lose work the
+    // user is asked first, and No keeps the wizard open.
+    void reject() override;
 
 private:
     // The steps reach the candidate and the buttons through these.
@@ -53,6 +56,7 @@ private:
     void ExibirAvancar(bool value);
     void HabilitarVoltar(bool value);
     void ExibirVoltar(bool value);
+    void SalvarCandidato();
 
     void DefinirCores();
     void AdicionarPasso(std::unique_ptr<TFormWizard> passo);
@@ -65,6 +69,18 @@ private:
     void PosicionarBotoes();
     // Leaves the current step and shows the page index.
     void IrParaPagina(int index);
+    // The button Enter presses on the current page: NEXT, or SAVE REPORT on
+    // the last one.
+    QPushButton &BotaoAvancar() const;
+    // After arriving on a page: the focus stays where the step put it, else
+    // goes to the step's first field, else to the page's advance button.
+    void FocarNaChegada(TFormWizard &passo);
+    // After a refused advance: the focus goes to the step's field in error,
+    // else to the advance button.
+    void FocarAposRecusa(TFormWizard &passo);
+    // True when closing now would lose something: a step's own unsaved work
+    // or a record of the candidate that no save has stored.
+    bool PerderiaAlteracoes() const;
 
     void btProximoClick();
     void btAnteriorClick();

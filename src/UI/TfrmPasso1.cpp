@@ -1,5 +1,6 @@
 #include "UI/TfrmPasso1.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QComboBox>
@@ -271,8 +272,40 @@ void TfrmPasso1::Activate() {
 
 void TfrmPasso1::showEvent(QShowEvent *event) {
     TFormWizard::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         LerCandidato();
+        FValoresGravados = ValoresDosCampos();
+    }
+}
+
+QWidget *TfrmPasso1::CampoComErro() const {
+    for (QLabel *rotulo : FRotulos)
+        if (std::find(FRotulosComErro.begin(), FRotulosComErro.end(), rotulo) !=
+            FRotulosComErro.end())
+            return rotulo->buddy();
+    return nullptr;
+}
+
+bool TfrmPasso1::PossuiAlteracoesNaoSalvas() const {
+    return !FValoresGravados.isEmpty() && ValoresDosCampos() != FValoresGravados;
+}
+
+void TfrmPasso1::AoSalvar() {
+    FValoresGravados = ValoresDosCampos();
+}
+
+QStringList TfrmPasso1::ValoresDosCampos() const {
+    QStringList valores{edAplicadoEm->date().toString(Qt::ISODate)};
+    for (const QLineEdit *edit : {edPsicologo, edAvaliador, edCRP, edNomeAvaliado, edIdade, edCPF,
+                                  edNaturalidade, edFinalidade, edComportamento})
+        valores << edit->text();
+    for (const QComboBox *lista : {lsSexo, lsEscolaridade, lsAplicacao, lsMotivoAvaliacao})
+        valores << QString::number(lista->currentIndex());
+    for (const TToggleSwitch *toggle : {tsMedicamento, tsCompreendeu})
+        valores << QString::number(toggle->isChecked());
+    for (const TMemoComLimite *memo : {edOutroMotivo, edObservacoes})
+        valores << memo->toPlainText();
+    return valores;
 }
 
 void TfrmPasso1::LerCandidato() {
@@ -356,6 +389,7 @@ void TfrmPasso1::PodeAvancar(bool &ok) {
 }
 
 bool TfrmPasso1::ValidarCampos() {
+    FRotulosComErro.clear();
     QStringList mensagens;
     FCandidatoService->Validar(Candidato(), mensagens);
     // A message of no field of this page (the object as a whole, key "*")
@@ -383,6 +417,7 @@ bool TfrmPasso1::ValidarCampos() {
 
 void TfrmPasso1::MarcarErro(QLabel *rotulo) {
     PintarTexto(*rotulo, kVermelho);
+    FRotulosComErro.push_back(rotulo);
 }
 
 void TfrmPasso1::tmrValidacaoTimer() {

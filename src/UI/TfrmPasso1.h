@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "UI/TFormWizard.h"
 
@@ -38,6 +39,12 @@ public:
     void AoAvancar() override;
     void GetLegendasBotoes(QString &voltar, QString &avancar) override;
     void Activate() override;
+    // The field of the first red label, in the page's order.
+    QWidget *CampoComErro() const override;
+    // True when a field differs from what was read from the candidate or
+    // last saved.
+    bool PossuiAlteracoesNaoSalvas() const override;
+    void AoSalvar() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -50,6 +57,8 @@ private:
     void GravarCandidato();
     bool ValidarCampos();
     void MarcarErro(QLabel *rotulo);
+    // What every field shows, in the page's order.
+    QStringList ValoresDosCampos() const;
     void tmrValidacaoTimer();
 
     // The label of a field, in the page's text colour.
@@ -80,4 +89,9 @@ private:
     // The label of each validation key.
     std::map<QString, QLabel *> FRotuloDaChave;
     QLabel *lblAplicacao = nullptr;
+    // The labels the last validation turned red.
+    std::vector<QLabel *> FRotulosComErro;
+    // The fields as last read from the candidate or saved; empty until the
+    // page is first shown.
+    QStringList FValoresGravados;
 };

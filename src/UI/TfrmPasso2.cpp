@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -53,7 +54,8 @@ namespace {
 
 constexpr int kDigitosLote = 6;
 constexpr int kDigitosFolha = 7;
-constexpr int kLarguraComandos = 250;
+// Wide enough for a scanner listed as "vendor model (device name)".
+constexpr int kLarguraComandos = 280;
 constexpr int kAlturaBotao = 40;
 constexpr int kMargemTexto = 3;
 constexpr int kTempoValidacaoMs = 3000;
@@ -154,6 +156,8 @@ QToolButton *BotaoDeAjuda(QWidget *parent, const QString &nome) {
     botao->setAutoRaise(true);
     botao->setCursor(Qt::PointingHandCursor);
     botao->setToolTip(QStringLiteral("Onde encontrar este número na folha"));
+    // A picture to click, not a stop of Tab between the numbers.
+    botao->setFocusPolicy(Qt::NoFocus);
     return botao;
 }
 
@@ -270,6 +274,10 @@ void TfrmPasso2::CriarComponentes() {
     pagina->addWidget(pnlComandos);
     pagina->addWidget(viewGrid, 1);
 
+    // Entering a number edit selects its number, so that typing replaces it.
+    for (QLineEdit *edit : {edNumLote, edNumFolha})
+        edit->installEventFilter(this);
+
     connect(edNumLote, &QLineEdit::textChanged, this,
             Guarded([this](const QString &) { HabilitarCaptura(); }));
     connect(edNumFolha, &QLineEdit::textChanged, this,
@@ -299,6 +307,22 @@ void TfrmPasso2::CriarComponentes() {
     });
 }
 
+bool TfrmPasso2::eventFilter(QObject *objeto, QEvent *evento) {
+    auto *edit = qobject_cast<QLineEdit *>(objeto);
+    if (evento->type() == QEvent::FocusIn && (edit == edNumLote || edit == edNumFolha)) {
+        const Qt::FocusReason razao = static_cast<QFocusEvent *>(evento)->reason();
+        // Coming back from another window or a menu leaves the text as it was.
+        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)
+            // After the event: a mouse press that gave the focus places the
+            // cursor once the focus is in.
+            QTimer::singleShot(0, edit, [edit] {
+                if (edit->hasFocus())
+                    edit->selectAll();
+            });
+    }
+    return TFormWizard::eventFilter(objeto, evento);
+}
+
 void TfrmPasso2::DefinirCores() {
     setAutoFillBackground(true);
     QPalette paleta = palette();
@@ -318,7 +342,7 @@ void TfrmPasso2::PodeAvancar(bool &ok) {
 }
 
 void TfrmPasso2::AoVoltar() {
-    FCandidatoService->Save(Candidato());
+    SalvarCandidato();
 }
 
 void TfrmPasso2::GetLegendasBotoes(QString &voltar, QString &avancar) {
@@ -382,7 +406,7 @@ void TfrmPasso2::PopulaListaDeScanners() {
         FLogger->InfoFmt(QStringLiteral("Nome Driver do scanner %d: [%s]"),
                          {static_cast<int>(i), QString::fromUtf8(dispositivo.Name)});
         QString nomeExibido;
-        if (!FScannerService->EHomologado(dispositivo.VendorModel(), nomeExibido))
+        if (!FScannerService->EHomologado(dispositivo.DisplayName(), nomeExibido))
             continue;
         ScannerDriverNameList.append(dispositivo.Name);
         lsScanners->addItem(nomeExibido);

@@ -370,6 +370,14 @@ void TfrmPasso3::Deactivate() {
     FAlteracoesAoSair = folhas.Alteracoes();
 }
 
+bool TfrmPasso3::PossuiAlteracoesNaoSalvas() const {
+    return FAlteradaDesdeASalva;
+}
+
+void TfrmPasso3::AoSalvar() {
+    FAlteradaDesdeASalva = false;
+}
+
 void TfrmPasso3::ReconstruirArvore() {
     tvFolhas->clear();
     FNodeIndex = -1;
@@ -633,6 +641,7 @@ void TfrmPasso3::LinhaDoTempo(int handle, const TRect &rect) {
         throw ETesteInvalido(QStringLiteral("A reta deve ser desenhada da esquerda para a direita."));
     }
     FPalosSuspeitosVerificados = false;
+    FAlteradaDesdeASalva = true;
     const TConjuntoDePalos &conjunto =
         FFolhaDeTesteService->AdicionarConjuntoDePalos(*FFolhaAtiva, rect, Tempo(), handle);
     SincronizarObjeto(conjunto.Reta());
@@ -643,6 +652,7 @@ void TfrmPasso3::LinhaDoTempo(int handle, const TRect &rect) {
 
 void TfrmPasso3::MargemSuperiorDesenhada(int handle, const TRect &rect) {
     PostarDesmarcarObjetos();
+    FAlteradaDesdeASalva = true;
     FFolhaDeTesteService->AdicionarMargemSuperior(*FFolhaAtiva, rect, handle, *FBitmap);
     SincronizarObjeto(FFolhaAtiva->MargemSuperior());
     Mensagem(QStringLiteral("No grupo de botões à esquerda, selecione com o mouse, o botão [ME] "
@@ -654,6 +664,7 @@ void TfrmPasso3::MargemSuperiorDesenhada(int handle, const TRect &rect) {
 // printed width of the sheet to its right.
 void TfrmPasso3::MargemEsquerdaDesenhada(int handle, const TRect &rect) {
     PostarDesmarcarObjetos();
+    FAlteradaDesdeASalva = true;
     FFolhaDeTesteService->AdicionarMargemEsquerda(*FFolhaAtiva, rect, handle, *FBitmap);
     const TReta &esquerda = FFolhaAtiva->MargemEsquerda();
     SincronizarObjeto(esquerda);
@@ -716,6 +727,7 @@ void TfrmPasso3::AjustarMargensLaterais(int key, bool ctrl) {
     for (auto [margem, nova] : {std::pair{&direita, novaDireita}, std::pair{&esquerda, novaEsquerda}}) {
         if (margem->IsClear())
             continue;
+        FAlteradaDesdeASalva = true;
         margem->SetRect(nova);
         SincronizarObjeto(*margem);
     }

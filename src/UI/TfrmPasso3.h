@@ -58,6 +58,10 @@ public:
     void PodeAvancar(bool &ok) override;
     void Activate() override;
     void Deactivate() override;
+    // True when something was drawn, moved or deleted on a sheet since the
+    // last save.
+    bool PossuiAlteracoesNaoSalvas() const override;
+    void AoSalvar() override;
 
     TTipoEstadoTela EstadoTela() const { return FEstadoTela; }
     EComandos ComandoAtivo() const { return FComandoAtivo; }
@@ -170,4 +174,5 @@ private:
     // The sheet list and its change count when the step was last left.
     const TFolhasDeTeste *FFolhasAoSair = nullptr;
     std::uint64_t FAlteracoesAoSair = 0;
+    bool FAlteradaDesdeASalva = false;
 };

@@ -89,6 +89,7 @@ void TfrmPasso3::btDesenharPaloClick(bool pressionado) {
 void TfrmPasso3::btDesfazerClick() {
     if (FFolhaAtiva == nullptr)
         return;
+    FAlteradaDesdeASalva = true;
     FFolhaDeTesteService->ExcluiUltimoConjuntoDePalosDaFolhaPorTempo(*FFolhaAtiva, Tempo(),
                                                                      *FBitmap);
     Mensagem(MensagemDoTempo(Tempo()));
@@ -125,6 +126,7 @@ TPalo *TfrmPasso3::PaloSelecionado() const {
 // is measured again.
 void TfrmPasso3::svFolhaObjectMoveResize(int handle, const TRect &rect) {
     TMyObject *objeto = svFolha->UserData(handle);
+    FAlteradaDesdeASalva = FAlteradaDesdeASalva || objeto != nullptr;
     if (auto *palo = dynamic_cast<TPalo *>(objeto)) {
         QRect r = DentroDaImagem(rect);
         if (r.top() > r.bottom())
@@ -169,9 +171,11 @@ void TfrmPasso3::ExcluirObjetoSelecionado() {
         if (ExibirMensagem(QStringLiteral("Confirma a exclusão do Traço Horizontal selecionado?"),
                            tmConfirmacao, bmSimNao, bpSegundo) != rmSim)
             return;
+        FAlteradaDesdeASalva = true;
         FFolhaDeTesteService->RemoverHifen(*hifen, *FBitmap);
         DefinirEstadoTela(tetSelecao);
     } else if (auto *palo = dynamic_cast<TPalo *>(objeto)) {
+        FAlteradaDesdeASalva = true;
         FFolhaDeTesteService->RemoverPalo(*palo, *FBitmap);
         DefinirEstadoTela(tetSelecao);
         DetectarEAvaliar();
@@ -190,6 +194,7 @@ void TfrmPasso3::HifenOuPaloDesenhado(int handle, const TRect &rect) {
                        tmAlerta, bmOK, bpPrimeiro);
         return;
     }
+    FAlteradaDesdeASalva = true;
     if (FComandoAtivo == cmdAdicionarHifen) {
         TConjuntoDePalos *conjunto = vizinho->Palos()->ConjuntoDePalos();
         FFolhaDeTesteService->AdicionarHifen(*conjunto, rect, handle, *FBitmap);
@@ -325,7 +330,7 @@ void TfrmPasso3::PodeAvancar(bool &ok) {
     if (!avaliacao.Bloqueada()) {
         avaliacao.SetBloqueada(true);
         try {
-            FCandidatoService->Save(Candidato());
+            SalvarCandidato();
         } catch (...) {
             avaliacao.SetBloqueada(false);
             throw;

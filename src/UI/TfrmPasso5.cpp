@@ -121,7 +121,9 @@ void TfrmPasso5::Activate() {
     FItens[cGanchos]->setVisible(ganchos);
     if (ganchos) {
         AjustarPainelGanchos();
-        CarregarGanchos();
+        if (!FGanchosCarregados)
+            CarregarGanchos();
+        FGanchosCarregados = true;
     } else if (SelectedCard == cGanchos) {
         tratarSeletorItens(cProdutividade);
     }
@@ -160,7 +162,7 @@ void TfrmPasso5::cmbRegiaoSelect() {
     for (int regiao = rgLegado; regiao <= rgNorte; ++regiao) {
         if (texto == QString::fromUtf8(kRegioes[regiao])) {
             Avaliacao().SetTabelaRegiao(static_cast<TRegiao>(regiao));
-            FCandidatoService->Save(Candidato());
+            SalvarCandidato();
             break;
         }
     }
@@ -170,7 +172,7 @@ void TfrmPasso5::cmbRegiaoSelect() {
 void TfrmPasso5::tratarTabelas(TTipoTabelaQuantitativa tipo) {
     MarcarTabela(tipo);
     Avaliacao().SetTipoTabelaQuantitativa(tipo);
-    FCandidatoService->Save(Candidato());
+    SalvarCandidato();
     AtualizarResultado();
 }
 

@@ -61,12 +61,16 @@ public:
 
     // The hook check; ok when it let NEXT and SAVE REPORT on.
     void PodeAvancar(bool &ok) override;
+    // The first empty hook edit of the evaluation's hook mode.
+    QWidget *CampoComErro() const override;
     // Saves the PDF report and closes the wizard once it was written; a
     // cancelled file choice or a failed export leaves the wizard open.
     void AoSalvarRelatorio() override;
     void GetLegendasBotoes(QString &voltar, QString &avancar) override;
     // Lists the regions, marks the table kind, prepares the hook card and
-    // refreshes every card.
+    // refreshes every card. The hook edits are read from the evaluation on
+    // the first arrival only: afterwards they keep what the user typed, an
+    // incomplete mode's counts too, which are not stored.
     void Activate() override;
 
 private:
@@ -158,6 +162,7 @@ private:
 
     std::shared_ptr<ILaudoService> FLaudoService;
     int SelectedCard = -1;
+    bool FGanchosCarregados = false;
     TSeletorDeItem *ItemSelecionado = nullptr;
     std::array<TSeletorDeItem *, kCartoes> FItens{};
     std::array<TInterpretacao, kInterpretados> FInterpretacoes{};

@@ -234,6 +234,28 @@ void TfrmPasso5::VerificarGanchos() {
     GravarGanchos();
 }
 
+QWidget *TfrmPasso5::CampoComErro() const {
+    std::vector<QLineEdit *> edits;
+    switch (Avaliacao().TipoAnaliseGancho()) {
+    case tagQuantitativoTotal:
+        edits = {GanchoTotalGeral};
+        break;
+    case tagQuantitativoPorTipo:
+        edits = {GanchoSE, GanchoSD, GanchoIE, GanchoID};
+        break;
+    case tagQuantitativoPorTempo:
+        edits.assign(GanchoT.begin(), GanchoT.end());
+        break;
+    case tagNaoInformado:
+    case tagQualitativo:
+        break;
+    }
+    for (QLineEdit *edit : edits)
+        if (edit->text().isEmpty())
+            return edit;
+    return nullptr;
+}
+
 void TfrmPasso5::AnalisarGanchoClick(TTipoAnaliseGancho modo) {
     GravarGanchos();
     AjustarPainelGanchos();

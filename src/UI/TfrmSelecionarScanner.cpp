@@ -18,10 +18,8 @@ TfrmSelecionarScanner::TfrmSelecionarScanner(QWidget *owner,
     lsDispositivos->setObjectName(QStringLiteral("lsDispositivos"));
     lsDispositivos->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const ScannerDeviceInfo &dispositivo : dispositivos) {
-        auto *item = new QListWidgetItem(
-            QStringLiteral("%1 (%2)").arg(QString::fromUtf8(dispositivo.VendorModel()),
-                                          QString::fromUtf8(dispositivo.Name)),
-            lsDispositivos);
+        auto *item =
+            new QListWidgetItem(QString::fromUtf8(dispositivo.DisplayName()), lsDispositivos);
         item->setData(Qt::UserRole, dispositivo.Name);
     }
     lsDispositivos->setCurrentRow(0);

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QStackedWidget>
 #include <QTest>
+
+#include "ModalScript.h"
 
 #include "UI/TfrmAdicionarTeste.h"
 
@@ -31,4 +36,47 @@ void SalvarTela(QWidget &widget, const QString &nome) {
     const QString pasta = QStringLiteral(WUMO_SCREENSHOT_DIR);
     ASSERT_TRUE(QDir().mkpath(pasta));
     EXPECT_TRUE(widget.grab().save(pasta + QLatin1Char('/') + nome)) << nome.toStdString();
+}
+
+const char *NomeDoFechamento(TFechamento modo) {
+    switch (modo) {
+    case TFechamento::Cancelar:
+        return "CANCELAR";
+    case TFechamento::Esc:
+        return "Escape";
+    case TFechamento::CaixaDeFechar:
+        return "close box";
+    }
+    return "?";
+}
+
+QStringList Fechar(TfrmAdicionarTeste &assistente, TFechamento modo, const QString &resposta) {
+    QStringList caixas;
+    const ModalScript roteiro([&](QDialog &form) {
+        auto *caixa = qobject_cast<QMessageBox *>(&form);
+        if (caixa == nullptr)
+            return 0;
+        caixas << caixa->windowTitle() + QLatin1Char('|') + caixa->text() + QLatin1Char('|') +
+                      caixa->defaultButton()->text();
+        for (QAbstractButton *botao : caixa->buttons())
+            if (botao->text() == resposta) {
+                botao->click();
+                break;
+            }
+        return 0;
+    });
+    switch (modo) {
+    case TFechamento::Cancelar:
+        BotaoDoAssistente(assistente, "btFechar").click();
+        break;
+    case TFechamento::Esc: {
+        QWidget *foco = assistente.focusWidget();
+        QTest::keyClick(foco != nullptr ? foco : &assistente, Qt::Key_Escape);
+        break;
+    }
+    case TFechamento::CaixaDeFechar:
+        assistente.close();
+        break;
+    }
+    return caixas;
 }

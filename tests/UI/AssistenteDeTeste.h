@@ -20,3 +20,12 @@ int PaginaDoAssistente(const TfrmAdicionarTeste &assistente);
 void MostrarNaPagina(TfrmAdicionarTeste &assistente, int pagina, const QStringList &erros);
 // Saves a PNG of the widget as shown under the screenshots folder.
 void SalvarTela(QWidget &widget, const QString &nome);
+
+// The three ways of closing the wizard.
+enum class TFechamento { Cancelar, Esc, CaixaDeFechar };
+const char *NomeDoFechamento(TFechamento modo);
+// Closes the wizard as the user would: a click on CANCELAR, Escape pressed
+// in the widget that has the focus, or the window's close box. Every
+// message box it opens is answered with the button captioned `resposta`;
+// the boxes are returned as "caption|text|default button".
+QStringList Fechar(TfrmAdicionarTeste &assistente, TFechamento modo, const QString &resposta);

@@ -16,6 +16,7 @@
 #include "RealServices.h"
 #include "UI/CoresJanela.h"
 #include "UI/Fontes.h"
+#include "UI/IlustracoesAvisos.h"
 #include "UI/Logos.h"
 #include "UI/TfrmMensagemCPF.h"
 #include "UI/TfrmMensagemLoteFolha.h"
@@ -85,6 +86,35 @@ TEST(TfrmMensagemLoteFolha, EveryWayOfClosingAnswersOK) {
         EXPECT_EQ(QDialog::Accepted, form.result()) << tecla;
         EXPECT_FALSE(form.isVisible()) << tecla;
     }
+}
+
+// Where the hint's picture points: its orange marks (boxes and names) of
+// the lot lie at the lower left of the sheet, those of the sheet number at
+// the lower right, none above.
+TEST(IlustracaoLoteFolha, PointsOutTheLotAtTheLowerLeftAndTheSheetAtTheLowerRight) {
+    const QImage imagem = IlustracaoLoteFolha();
+    const QColor destaque(0xE8, 0x6A, 0x10);
+    QRect esquerda;
+    QRect direita;
+    int acima = 0;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x) {
+            if (imagem.pixelColor(x, y) != destaque)
+                continue;
+            if (y < imagem.height() * 2 / 3)
+                ++acima;
+            else if (x < imagem.width() / 2)
+                esquerda |= QRect(x, y, 1, 1);
+            else
+                direita |= QRect(x, y, 1, 1);
+        }
+    EXPECT_EQ(0, acima);
+    ASSERT_FALSE(esquerda.isEmpty());
+    ASSERT_FALSE(direita.isEmpty());
+    EXPECT_LT(esquerda.left(), imagem.width() / 8);
+    EXPECT_GT(direita.right(), imagem.width() * 7 / 8);
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR)));
+    EXPECT_TRUE(imagem.save(QStringLiteral(WUMO_SCREENSHOT_DIR "/IlustracaoLoteFolha.png")));
 }
 
 TEST(Fontes, AMissingFaceIsLoggedAndTheSystemSansSerifStandsIn) {

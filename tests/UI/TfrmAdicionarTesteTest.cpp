@@ -1,11 +1,14 @@
 #include "UI/TfrmAdicionarTeste.h"
 
 #include <array>
+#include <functional>
+#include <utility>
 #include <memory>
 #include <stdexcept>
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -17,12 +20,23 @@
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
+#include "Domain/Model/TConjuntoDePalos.h"
+#include "Domain/Model/TConjuntoDePalosLista.h"
+#include "Domain/Model/TFolhaDeTeste.h"
+#include "Domain/Model/THifen.h"
+#include "Domain/Model/TPalo.h"
+#include "Domain/Model/TReta.h"
+#include "Domain/Model/TFolhasDeTeste.h"
+#include "App/ICandidatoService.h"
+#include "App/IFolhaDeTesteService.h"
 #include "Domain/Model/TQualitativoLista.h"
 #include "FakeAvaliacaoService.h"
 #include "FakeCandidatoService.h"
 #include "FakeServiceFactory.h"
 #include "RealServices.h"
 #include "TCaixasRespondidas.h"
+#include "TempDatabase.h"
+#include "UI/AlteracoesNaoSalvas.h"
 #include "UI/TFormWizard.h"
 #include "TPassoVazio.h"
 #include "UI/TWumoApplication.h"
@@ -38,8 +52,18 @@ public:
         : TFormWizard(host, std::move(factory)), FNumero(numero), FRegistro(registro) {
         setWindowTitle(QStringLiteral("Passo %1").arg(numero));
         Voltar = numero == 1 ? QString() : QStringLiteral("VOLTAR");
+        Campo = new QLineEdit(this);
+        Campo->setObjectName(QStringLiteral("edPasso%1").arg(numero));
     }
 
+    // The step's one field.
+    QLineEdit *Campo;
+    // A refused check names the field as the one in error.
+    bool NomearCampo = false;
+    // Work of the user no save has stored; a save clears it.
+    bool Alterado = false;
+    // How many saves the step was told of.
+    int Salvamentos = 0;
     bool Pode = true;
     bool FalharNaVerificacao = false;
     bool FalharAoAvancar = false;
@@ -73,6 +97,12 @@ public:
         }
     }
     void Deactivate() override { Registrar("Deactivate"); }
+    QWidget *CampoComErro() const override { return NomearCampo ? Campo : nullptr; }
+    bool PossuiAlteracoesNaoSalvas() const override { return Alterado; }
+    void AoSalvar() override {
+        ++Salvamentos;
+        Alterado = false;
+    }
 
     bool AvancarHabilitadoNoPasso() const { return AvancarHabilitado(); }
 
@@ -434,6 +464,200 @@ TEST_F(AssistenteTest, TheTitleIsTheStepsCaptionUntilTheCandidateHasAName) {
     }
 }
 
+TEST_F(AssistenteTest, EnterPressesNextWhateverButtonHasTheFocusAndSaveReportOnTheLastPage) {
+    Mostrar();
+    FAssistente->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FAssistente.get()));
+    // No button but the page's advance button is ever the default one.
+    for (const QPushButton *botao : FAssistente->findChildren<QPushButton *>())
+        EXPECT_FALSE(botao->autoDefault()) << botao->objectName().toStdString();
+    const TCaixasRespondidas caixas;
+    const char *focados[] = {"btFechar", "btSalvar", "btAnterior", "btFechar", "btFechar"};
+    for (int pagina = 0; pagina < 5; ++pagina) {
+        FRegistro.clear();
+        Botao(focados[pagina]).setFocus();
+        ASSERT_EQ(&Botao(focados[pagina]), QApplication::focusWidget()) << pagina;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(FAssistente->isVisible()) << pagina;
+        if (pagina < 4) {
+            EXPECT_EQ(pagina + 1, Pagina());
+            EXPECT_TRUE(Botao(pagina < 3 ? "btProximo" : "btSalvarPDF").isDefault()) << pagina;
+        }
+    }
+    EXPECT_EQ((QStringList{"P5.PodeAvancar", "Save", "P5.AoSalvarRelatorio"}), FRegistro);
+    EXPECT_EQ(QStringList(), caixas.Textos());
+}
+
+TEST_F(AssistenteTest, ARefusedNextGivesTheFocusToTheFieldInErrorOrToNext) {
+    Mostrar();
+    FAssistente->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FAssistente.get()));
+    IrPara(1);
+    FPassos[1]->Pode = false;
+    FPassos[1]->NomearCampo = true;
+    // The mouse gives NEXT the focus, which it loses while it is disabled.
+    QTest::mouseClick(&Botao("btProximo"), Qt::LeftButton);
+    EXPECT_EQ(FPassos[1]->Campo, QApplication::focusWidget());
+    // Enter presses NEXT again: refused again, the wizard stays.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ((QStringList{"P2.PodeAvancar", "P2.PodeAvancar"}), FRegistro);
+    EXPECT_TRUE(FAssistente->isVisible());
+    EXPECT_EQ(1, Pagina());
+    EXPECT_EQ(FPassos[1]->Campo, QApplication::focusWidget());
+
+    FPassos[1]->NomearCampo = false;
+    QTest::mouseClick(&Botao("btProximo"), Qt::LeftButton);
+    EXPECT_EQ(&Botao("btProximo"), QApplication::focusWidget());
+    // A failing check too.
+    FPassos[1]->FalharNaVerificacao = true;
+    FPassos[1]->NomearCampo = true;
+    QTest::mouseClick(&Botao("btProximo"), Qt::LeftButton);
+    EXPECT_EQ(QStringList{"Falha na verificação"}, FErros);
+    EXPECT_EQ(FPassos[1]->Campo, QApplication::focusWidget());
+
+    // SAVE REPORT, refused, the same way.
+    FPassos[1]->FalharNaVerificacao = false;
+    FPassos[1]->Pode = true;
+    IrPara(4);
+    FPassos[4]->Pode = false;
+    QTest::mouseClick(&Botao("btSalvarPDF"), Qt::LeftButton);
+    EXPECT_EQ(&Botao("btSalvarPDF"), QApplication::focusWidget());
+    FPassos[4]->NomearCampo = true;
+    QTest::mouseClick(&Botao("btSalvarPDF"), Qt::LeftButton);
+    EXPECT_EQ(FPassos[4]->Campo, QApplication::focusWidget());
+    EXPECT_TRUE(FAssistente->isVisible());
+}
+
+TEST_F(AssistenteTest, ArrivingOnAPageLeavesTheFocusInTheStepOrOnItsAdvanceButton) {
+    Mostrar();
+    FAssistente->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FAssistente.get()));
+    // Pages 3 and 5 have no field to take it.
+    FPassos[2]->Campo->hide();
+    FPassos[4]->Campo->hide();
+    const char *esperados[] = {"edPasso1", "edPasso2", "btProximo", "edPasso4", "btSalvarPDF"};
+    EXPECT_EQ(FPassos[0]->Campo, QApplication::focusWidget());
+    for (int pagina = 1; pagina < 5; ++pagina) {
+        QTest::mouseClick(&Botao("btProximo"), Qt::LeftButton);
+        ASSERT_EQ(pagina, Pagina());
+        ASSERT_NE(nullptr, QApplication::focusWidget()) << pagina;
+        EXPECT_EQ(QLatin1String(esperados[pagina]), QApplication::focusWidget()->objectName())
+            << pagina;
+    }
+    // Back as well.
+    QTest::mouseClick(&Botao("btAnterior"), Qt::LeftButton);
+    EXPECT_EQ(FPassos[3]->Campo, QApplication::focusWidget());
+    QTest::mouseClick(&Botao("btAnterior"), Qt::LeftButton);
+    EXPECT_EQ(&Botao("btProximo"), QApplication::focusWidget());
+}
+
+TEST_F(AssistenteTest, ClosingAsksFirstOnlyWhenAStepWouldLoseWork) {
+    const QString pergunta =
+        QStringLiteral("Confirmação|Existem alterações não salvas. Deseja sair sem salvar?|Não");
+    for (const TFechamento modo :
+         {TFechamento::Cancelar, TFechamento::Esc, TFechamento::CaixaDeFechar}) {
+        const char *nome = NomeDoFechamento(modo);
+        FPassos[1]->Alterado = false;
+        FAssistente->hide();
+        Mostrar();
+        FAssistente->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FAssistente.get()));
+        while (Pagina() < 2)
+            Botao("btProximo").click();
+        FPassos[2]->Campo->setFocus();
+        // Nothing to lose: closed at once.
+        EXPECT_EQ(QStringList(), Fechar(*FAssistente, modo, QStringLiteral("Não"))) << nome;
+        EXPECT_FALSE(FAssistente->isVisible()) << nome;
+        EXPECT_EQ(QDialog::Rejected, FAssistente->result()) << nome;
+
+        Mostrar();
+        FAssistente->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FAssistente.get()));
+        FPassos[1]->Alterado = true;
+        FPassos[2]->Campo->setFocus();
+        FRegistro.clear();
+        // No keeps the wizard as it was.
+        EXPECT_EQ(QStringList{pergunta}, Fechar(*FAssistente, modo, QStringLiteral("Não")))
+            << nome;
+        EXPECT_TRUE(FAssistente->isVisible()) << nome;
+        EXPECT_EQ(2, Pagina()) << nome;
+        EXPECT_TRUE(FPassos[1]->Alterado) << nome;
+        // Yes closes without saving.
+        const int salvamentos = FCandidatos->Salvamentos;
+        EXPECT_EQ(QStringList{pergunta}, Fechar(*FAssistente, modo, QStringLiteral("Sim")))
+            << nome;
+        EXPECT_FALSE(FAssistente->isVisible()) << nome;
+        EXPECT_EQ(QDialog::Rejected, FAssistente->result()) << nome;
+        EXPECT_EQ(salvamentos, FCandidatos->Salvamentos) << nome;
+        EXPECT_EQ(QStringList(), FRegistro) << nome;
+    }
+
+    // Every save of the wizard tells every step, which then has nothing to lose.
+    Mostrar();
+    FPassos[3]->Alterado = true;
+    const int avisados = FPassos[3]->Salvamentos;
+    {
+        const TCaixasRespondidas caixas;
+        Botao("btSalvar").click();
+    }
+    EXPECT_EQ(avisados + 1, FPassos[3]->Salvamentos);
+    EXPECT_FALSE(FPassos[3]->Alterado);
+    EXPECT_EQ(QStringList(), Fechar(*FAssistente, TFechamento::Cancelar, QStringLiteral("Não")));
+    EXPECT_FALSE(FAssistente->isVisible());
+}
+
+// What closing the wizard would lose of the candidate's records, over the
+// real services and database.
+TEST(AlteracoesNaoSalvas, AreWhatNoSaveHasStoredYet) {
+    const RealServices ambiente;
+    // A new correction opens marked with its group, and loses nothing; a
+    // sheet of it not stored yet is lost.
+    const std::unique_ptr<TCandidato> novo = ambiente.NovoCandidato();
+    novo->Avaliacao()->SetGrupo_ID(1);
+    EXPECT_FALSE(AlteracoesNaoSalvas(*novo));
+    ambiente.Factory->FolhasDeTeste->CreateFolhaDeTeste(*novo);
+    EXPECT_TRUE(AlteracoesNaoSalvas(*novo));
+
+    const std::unique_ptr<TCandidato> candidato = NewCandidato(QStringLiteral("Maria da Silva"));
+    AddSheets(*candidato->Avaliacao(), 1, 2, 3);
+    const std::unique_ptr<TCandidato> guardado = ambiente.Guardar(*candidato);
+    const auto conjunto = [](TCandidato &c) -> TConjuntoDePalos & {
+        return c.Avaliacao()->FolhasDeTeste().First().ConjuntoDePalosLista().First();
+    };
+    const std::pair<const char *, std::function<void(TCandidato &)>> casos[] = {
+        {"the candidate changed",
+         [](TCandidato &c) { c.SetNaturalidade(QStringLiteral("Olinda")); }},
+        {"the evaluation changed", [](TCandidato &c) { c.Avaliacao()->SetNumeroLote(12); }},
+        {"a sheet changed",
+         [](TCandidato &c) { c.Avaliacao()->FolhasDeTeste().First().SetDPI(300); }},
+        {"a sheet deleted",
+         [](TCandidato &c) {
+             TFolhasDeTeste &folhas = c.Avaliacao()->FolhasDeTeste();
+             folhas.Remove(&folhas.First());
+         }},
+        {"a stroke set deleted",
+         [&](TCandidato &c) {
+             conjunto(c).ConjuntoDePalosLista()->Remove(&conjunto(c));
+         }},
+        {"a stroke moved",
+         [&](TCandidato &c) { conjunto(c).Palos().First().RetaPalo().SetRect(QRect(1, 2, 3, 40)); }},
+        {"a stroke deleted",
+         [&](TCandidato &c) { conjunto(c).Palos().Remove(&conjunto(c).Palos().First()); }},
+        {"a time mark deleted",
+         [&](TCandidato &c) {
+             conjunto(c).HifenLista().Remove(&conjunto(c).HifenLista().First());
+         }},
+        {"a qualitative answer",
+         [](TCandidato &c) { c.Avaliacao()->Qualitativos().DefinirValorGrupo(0, 1); }},
+    };
+    for (const auto &[caso, alterar] : casos) {
+        const std::unique_ptr<TCandidato> relido = ambiente.Relido(*guardado);
+        EXPECT_FALSE(AlteracoesNaoSalvas(*relido)) << caso;
+        alterar(*relido);
+        EXPECT_TRUE(AlteracoesNaoSalvas(*relido)) << caso;
+    }
+}
+
 // The wizard with its own steps, those not built yet as empty pages: each
 // page's caption and buttons, for a candidate whose data and checklist
 // answers let every step go on.
@@ -494,10 +718,20 @@ TEST(TfrmAdicionarTeste, TheStepsCarryTheirCaptionsAndButtons) {
     auto *titulo = assistente.findChild<QLabel *>(QStringLiteral("lblNomeTela"));
     auto *anterior = assistente.findChild<QPushButton *>(QStringLiteral("btAnterior"));
     auto *proximo = assistente.findChild<QPushButton *>(QStringLiteral("btProximo"));
+    assistente.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&assistente));
     for (int i = 0; i < 5; ++i) {
         if (i > 0)
-            proximo->click();
+            QTest::mouseClick(proximo, Qt::LeftButton);
         ASSERT_EQ(i, pgPrincipal->currentIndex());
+        // Arriving leaves the focus in the step, or on the advance button of
+        // a step without fields; never on CANCELAR.
+        const QWidget *foco = QApplication::focusWidget();
+        ASSERT_NE(nullptr, foco) << i;
+        EXPECT_TRUE(pgPrincipal->currentWidget()->isAncestorOf(foco) ||
+                    foco == (i < 4 ? proximo : assistente.findChild<QPushButton *>(
+                                                   QStringLiteral("btSalvarPDF"))))
+            << i << " " << foco->objectName().toStdString();
         const Pagina &pagina = paginas[i];
         EXPECT_EQ(QString::fromUtf8(pagina.Titulo), pgPrincipal->currentWidget()->windowTitle());
         EXPECT_EQ(QString::fromUtf8(pagina.Titulo) + QStringLiteral("  "), titulo->text());

@@ -465,4 +465,80 @@ TEST_F(Passo1Test, Screenshot) {
     SalvarTela(*FAssistente, QStringLiteral("TfrmPasso1-erros.png"));
 }
 
+TEST_F(Passo1Test, AWrongCpfCheckDigitKeepsTheWizardOpenWithTheFocusOnTheCpf) {
+    Abrir();
+    FAssistente->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FAssistente.get()));
+    PreencherValido();
+    Digitar("edCPF", QStringLiteral("52998224726"));
+    const TCaixasRespondidas caixas;
+    // Enter in a field presses NEXT; so does a click on it, which gives it
+    // the focus it loses while it works.
+    Campo<QLineEdit>("edNomeAvaliado").setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QStringList{"lblCPF"}, Vermelhos());
+    EXPECT_EQ(&Campo<QLineEdit>("edCPF"), QApplication::focusWidget());
+    QTest::mouseClick(&BotaoDoAssistente(*FAssistente, "btProximo"), Qt::LeftButton);
+    EXPECT_EQ(&Campo<QLineEdit>("edCPF"), QApplication::focusWidget());
+    // The next Enter presses NEXT again, not CANCELAR.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(FAssistente->isVisible());
+    EXPECT_EQ(0, PaginaDoAssistente(*FAssistente));
+    EXPECT_EQ(QStringLiteral("52998224726"), Campo<QLineEdit>("edCPF").text());
+    EXPECT_EQ(QStringList(), caixas.Textos());
+    // Several fields at fault: the first of the page takes the focus.
+    Digitar("edNomeAvaliado", QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ((QStringList{"lblCPF", "lblNomeAvaliado"}), Vermelhos());
+    EXPECT_EQ(&Campo<QLineEdit>("edNomeAvaliado"), QApplication::focusWidget());
+}
+
+TEST_F(Passo1Test, ClosingAsksOnlyOnceSomethingWasTypedAndNoAnswerKeepsIt) {
+    const QString pergunta =
+        QStringLiteral("Confirmação|Existem alterações não salvas. Deseja sair sem salvar?|Não");
+    for (const TFechamento modo :
+         {TFechamento::Cancelar, TFechamento::Esc, TFechamento::CaixaDeFechar}) {
+        const char *nome = NomeDoFechamento(modo);
+        // A new correction, nothing typed: closed at once.
+        Abrir();
+        FAssistente->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FAssistente.get()));
+        EXPECT_EQ(QStringList(), Fechar(*FAssistente, modo, QStringLiteral("Não"))) << nome;
+        EXPECT_FALSE(FAssistente->isVisible()) << nome;
+
+        Abrir();
+        FAssistente->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FAssistente.get()));
+        Digitar("edNomeAvaliado", QStringLiteral("Maria"));
+        EXPECT_EQ(QStringList{pergunta}, Fechar(*FAssistente, modo, QStringLiteral("Não")))
+            << nome;
+        EXPECT_TRUE(FAssistente->isVisible()) << nome;
+        EXPECT_EQ(QStringLiteral("Maria"), Campo<QLineEdit>("edNomeAvaliado").text()) << nome;
+        // Typed back as it was shown: nothing to lose.
+        Digitar("edNomeAvaliado", QString());
+        EXPECT_EQ(QStringList(), Fechar(*FAssistente, modo, QStringLiteral("Não"))) << nome;
+        EXPECT_FALSE(FAssistente->isVisible()) << nome;
+    }
+
+    // Typed and refused by the check: copied into the candidate, still not
+    // stored; Yes closes without storing it.
+    Abrir();
+    Digitar("edNomeAvaliado", QStringLiteral("Maria"));
+    Avancar();
+    EXPECT_EQ(QStringList{pergunta}, Fechar(*FAssistente, TFechamento::Esc, QStringLiteral("Sim")));
+    EXPECT_FALSE(FAssistente->isVisible());
+    EXPECT_TRUE(FCandidato->IsNew());
+
+    // Saved: nothing to lose until the next change.
+    Abrir();
+    PreencherValido();
+    {
+        const TCaixasRespondidas caixas;
+        BotaoDoAssistente(*FAssistente, "btSalvar").click();
+        ASSERT_EQ(QStringList{"A correção foi salva com sucesso!"}, caixas.Textos());
+    }
+    EXPECT_EQ(QStringList(), Fechar(*FAssistente, TFechamento::Cancelar, QStringLiteral("Não")));
+    EXPECT_FALSE(FAssistente->isVisible());
+}
+
 } // namespace

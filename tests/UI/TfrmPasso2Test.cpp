@@ -291,9 +291,9 @@ TEST_F(Passo2Test, CapturesTwoSheetsSavesThemAndShowsThemAgain) {
                   "Candidato salvo.",
                   "Inicio do método TfrmPasso2.PopulaListaDeScanners. Detectado 2 scanners.",
                   "Nome Driver do scanner 0: [test:0]",
-                  "Scanner [Noname frontend-tester] homologado.",
+                  "Scanner [Noname frontend-tester (test:0)] homologado.",
                   "Nome Driver do scanner 1: [test:1]",
-                  "Scanner [Noname frontend-tester] homologado.",
+                  "Scanner [Noname frontend-tester (test:1)] homologado.",
                   "[2] scanners homologados.",
               }),
               FServicos->Logger->TextsAt(FakeLogger::lvInfo));
@@ -615,6 +615,56 @@ TEST_F(Passo2Test, TheAlternativeWayAsksForTheScannerAndTheHintsShowWhereTheNumb
     ASSERT_EQ(1, Grade().count());
     EXPECT_TRUE(FServicos->Logger->TextsAt(FakeLogger::lvInfo)
                     .contains(QStringLiteral("Digitalizando uma folha no scanner [test:1].")));
+}
+
+TEST_F(Passo2Test, TheNumberEditsSelectTheirNumberAndTabGoesLotSheetScannerCapture) {
+    TCandidato &candidato = NovoCandidato();
+    Abrir(candidato);
+    FAssistente->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FAssistente.get()));
+    // Two scanners of one model, told apart by their device names.
+    auto &scanners = W<QComboBox>("lsScanners");
+    QStringList oferecidos;
+    for (int i = 0; i < scanners.count(); ++i)
+        oferecidos << scanners.itemText(i);
+    EXPECT_EQ((QStringList{"Noname frontend-tester (test:0)", "Noname frontend-tester (test:1)"}),
+              oferecidos);
+
+    auto &lote = W<QLineEdit>("edNumLote");
+    auto &folha = W<QLineEdit>("edNumFolha");
+    const auto selecionado = [](const QLineEdit &edit) {
+        return QTest::qWaitFor([&edit] { return edit.hasSelectedText(); }, 1000)
+                   ? edit.selectedText()
+                   : QString();
+    };
+    // Arriving, the lot edit has the focus and its number selected: typing
+    // replaces it.
+    ASSERT_EQ(&lote, QApplication::focusWidget());
+    EXPECT_EQ(QStringLiteral("000000"), selecionado(lote));
+    QTest::keyClicks(&lote, QStringLiteral("123456"));
+    EXPECT_EQ(QStringLiteral("123456"), lote.text());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(&folha, QApplication::focusWidget());
+    EXPECT_EQ(QStringLiteral("0000000"), selecionado(folha));
+    QTest::keyClicks(&folha, QStringLiteral("7654321"));
+    EXPECT_EQ(QStringLiteral("7654321"), folha.text());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(&scanners, QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(&W("btDigitalizarFolha"), QApplication::focusWidget());
+    EXPECT_TRUE(W("btDigitalizarFolha").isEnabled());
+    // Back the same way, and a click selects the number as well.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(&folha, QApplication::focusWidget());
+    EXPECT_EQ(QStringLiteral("7654321"), selecionado(folha));
+    QTest::mouseClick(&lote, Qt::LeftButton);
+    EXPECT_EQ(QStringLiteral("123456"), selecionado(lote));
+    EXPECT_EQ(QString(), folha.selectedText());
+    // The hint pictures answer the mouse only.
+    for (const char *dica : {"imNumeroLote", "imNumeroFolha"})
+        EXPECT_EQ(Qt::NoFocus, W(dica).focusPolicy()) << dica;
+    SalvarTela(QStringLiteral("passo2_numeros.png"));
 }
 
 TEST_F(Passo2Test, ThumbnailsFillTheGridHeightAtTheSheetsProportions) {

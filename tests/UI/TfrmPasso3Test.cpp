@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -11,7 +13,9 @@
 #include "Domain/Model/TConjuntoDePalos.h"
 #include "Domain/Model/TFolhaDeTeste.h"
 #include "Domain/Model/TFolhasDeTeste.h"
+#include "AssistenteDeTeste.h"
 #include "Passo3Fixture.h"
+#include "TCaixasRespondidas.h"
 #include "UI/SheetView.h"
 #include "UI/TPainelDeComando.h"
 #include "UI/TfrmAdicionarTeste.h"
@@ -237,6 +241,63 @@ TEST_F(Passo3Marcacao, ATempoLineDrawnRightToLeftIsRefusedAndTheViewGoesOn) {
     const TReta &linha = folha.ConjuntoDePalosLista().Last().Reta();
     EXPECT_EQ(QRect(QPoint(300, 1200), QPoint(400, 1200)), linha.GetRect());
     EXPECT_EQ(1, Erros().size());
+}
+
+// Escape while a line is being drawn drops that line only; once something
+// is drawn, closing asks, and after a save it no longer does.
+TEST_F(Passo3Marcacao, EscapeWhileDrawingCancelsTheDrawingOnlyAndClosingAsksAfterADrawing) {
+    FolhaMarcada();
+    AbrirPasso3();
+    FAssistente->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FAssistente.get()));
+    EscolherFolha(0);
+    {
+        const TCaixasRespondidas caixas;
+        FAssistente->findChild<QPushButton *>(QStringLiteral("btSalvar"))->click();
+        ASSERT_EQ(QStringList{"A correção foi salva com sucesso!"}, caixas.Textos());
+    }
+    // The box took the activation with it.
+    FAssistente->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FAssistente.get()));
+    TFolhaDeTeste &folha = FAvaliacao.FolhasDeTeste()[0];
+    for (const QString &painel : {QStringLiteral("pnTempo1"), QStringLiteral("pnMargemEsquerda")}) {
+        ClicarPainel(painel);
+        const EComandos comando = FPasso->ComandoAtivo();
+        FVista->SetZoom(2);
+        const int objetos = FVista->ObjectCount();
+        const int conjuntos = folha.ConjuntoDePalosLista().Count();
+        const QRect margem = folha.MargemEsquerda().GetRect();
+        QWidget *viewport = FVista->viewport();
+        FVista->centerOn(QPointF(350, 1200));
+        const TCaixasRespondidas caixas;
+        QTest::mousePress(viewport, Qt::LeftButton, {}, NaTela(QPoint(300, 1200)));
+        QTest::mouseMove(viewport, NaTela(QPoint(400, 1300)));
+        ASSERT_EQ(FVista, QApplication::focusWidget());
+        QTest::keyClick(FVista, Qt::Key_Escape);
+        QTest::mouseMove(viewport, NaTela(QPoint(420, 1310)));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, NaTela(QPoint(420, 1310)));
+        EXPECT_EQ(objetos, FVista->ObjectCount()) << painel.toStdString();
+        EXPECT_EQ(conjuntos, folha.ConjuntoDePalosLista().Count()) << painel.toStdString();
+        EXPECT_EQ(margem, folha.MargemEsquerda().GetRect()) << painel.toStdString();
+        EXPECT_EQ(comando, FPasso->ComandoAtivo()) << painel.toStdString();
+        EXPECT_TRUE(FAssistente->isVisible()) << painel.toStdString();
+        EXPECT_EQ(QStringList(), caixas.Textos()) << painel.toStdString();
+    }
+
+    ClicarPainel(QStringLiteral("pnTempo1"));
+    Tracar(QPoint(300, 1200), QPoint(400, 1200));
+    const QString pergunta =
+        QStringLiteral("Confirmação|Existem alterações não salvas. Deseja sair sem salvar?|Não");
+    EXPECT_EQ(QStringList{pergunta}, Fechar(*FAssistente, TFechamento::Esc, QStringLiteral("Não")));
+    EXPECT_TRUE(FAssistente->isVisible());
+    {
+        const TCaixasRespondidas caixas;
+        FAssistente->findChild<QPushButton *>(QStringLiteral("btSalvar"))->click();
+    }
+    EXPECT_FALSE(FPasso->PossuiAlteracoesNaoSalvas());
+    EXPECT_EQ(QStringList(), Fechar(*FAssistente, TFechamento::Esc, QStringLiteral("Não")));
+    EXPECT_FALSE(FAssistente->isVisible());
+    EXPECT_EQ(QStringList(), Erros());
 }
 
 // Before the first sheet has its top margin, a tempo line cannot be measured:

@@ -561,7 +561,8 @@ TEST_F(Passo5Test, TheHookCardStoresTheCountsOfTheChosenModeAndReclassifiesOnCha
     EXPECT_EQ(-1, a.GanchosTotal());
     EXPECT_EQ(QStringList(), FErros.Messages());
 
-    // Saved by the wizard's SAVE, and shown again on the way back.
+    // Saved by the wizard's SAVE; on the way back the edits show what they
+    // held, also a count never stored.
     {
         const TCaixasRespondidas caixas;
         Botao("btSalvar").click();
@@ -573,7 +574,8 @@ TEST_F(Passo5Test, TheHookCardStoresTheCountsOfTheChosenModeAndReclassifiesOnCha
     Botao("btAnterior").click();
     Botao("btProximo").click();
     EXPECT_EQ(TfrmPasso5::cGanchos, CartaoMostrado());
-    EXPECT_EQ(QStringLiteral("3"), Edit(QStringLiteral("GanchoSE")).text());
+    EXPECT_EQ(QStringLiteral("9"), Edit(QStringLiteral("GanchoSE")).text());
+    EXPECT_EQ(3, a.GanchosSuperiorEsquerdo());
     EXPECT_EQ(true, Controle<QRadioButton>(QStringLiteral("AnalisarGanchoPorTipo")).isChecked());
 
     // The wizard going away takes the focus from an edit: nothing is stored.
@@ -587,6 +589,55 @@ TEST_F(Passo5Test, TheHookCardStoresTheCountsOfTheChosenModeAndReclassifiesOnCha
     FAssistente.reset();
     EXPECT_EQ(3, a.GanchosSuperiorEsquerdo());
     EXPECT_EQ(classificacoes, Classificacoes());
+}
+
+// Counts typed but not complete are not stored, yet BACK and NEXT keep them
+// in their edits; SAVE REPORT refused for them gives the first empty edit
+// the focus.
+TEST_F(Passo5Test, IncompleteHookCountsStayInTheirEditsAcrossBackAndNext) {
+    Avaliacao().SetTipoAnaliseGancho(tagNaoInformado);
+    Avaliacao().SetGanchosTotal(-1);
+    Abrir();
+    FAssistente->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FAssistente.get()));
+    // Arriving, the focus is on the page, not on CANCELAR.
+    ASSERT_NE(nullptr, QApplication::focusWidget());
+    EXPECT_NE(&Botao("btFechar"), QApplication::focusWidget());
+    EXPECT_TRUE(Passo().isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == &Botao("btSalvarPDF"));
+    Clicar(Item(TfrmPasso5::cGanchos));
+    Clicar(Controle<QRadioButton>(QStringLiteral("AnalisarGanchoPorTipo")));
+    Digitar(QStringLiteral("GanchoSE"), QStringLiteral("3"));
+    Digitar(QStringLiteral("GanchoSD"), QStringLiteral("5"));
+    Digitar(QStringLiteral("GanchoID"), QStringLiteral("2"));
+    const TAvaliacao &a = Avaliacao();
+    EXPECT_EQ(-1, a.GanchosSuperiorEsquerdo());
+
+    Botao("btAnterior").click();
+    Botao("btProximo").click();
+    ASSERT_EQ(kPagina, PaginaDoAssistente(*FAssistente));
+    QStringList porTipo;
+    for (const char *nome : {"GanchoSE", "GanchoSD", "GanchoIE", "GanchoID", "GanchoTotalTipo"})
+        porTipo << Edit(QLatin1String(nome)).text();
+    EXPECT_EQ((QStringList{"3", "5", "", "2", "10"}), porTipo);
+    EXPECT_EQ(tagQuantitativoPorTipo, a.TipoAnaliseGancho());
+    EXPECT_EQ(-1, a.GanchosSuperiorEsquerdo());
+    EXPECT_EQ(-1, a.GanchosInferiorDireito());
+
+    {
+        const TCaixasRespondidas caixas;
+        QTest::mouseClick(&Botao("btSalvarPDF"), Qt::LeftButton);
+        EXPECT_EQ(1, caixas.Caixas().size());
+    }
+    FAssistente->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FAssistente.get()));
+    EXPECT_EQ(&Edit(QStringLiteral("GanchoIE")), QApplication::focusWidget());
+    // Completed, the counts are stored as before.
+    QTest::keyClicks(&Edit(QStringLiteral("GanchoIE")), QStringLiteral("4"));
+    Sair(Edit(QStringLiteral("GanchoIE")));
+    EXPECT_EQ(4, a.GanchosInferiorEsquerdo());
+    EXPECT_EQ(3, a.GanchosSuperiorEsquerdo());
+    EXPECT_EQ(QStringList(), FErros.Messages());
 }
 
 TEST_F(Passo5Test, TheInterpretationTextsCannotBeCopied) {
