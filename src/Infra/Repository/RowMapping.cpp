@@ -1,7 +1,6 @@
 #include "Infra/Repository/RowMapping.h"
 
 #include <array>
-#include <exception>
 
 #include "Domain/Model/PlatformExceptions.h"
 #include "Domain/Model/TAvaliacao.h"
