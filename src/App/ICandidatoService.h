@@ -24,7 +24,9 @@ public:
     // A new candidate with a new evaluation attached (both with ID -1).
     virtual std::unique_ptr<TCandidato> CreateCandidato() = 0;
     // The whole tree stored under id; a candidate that stays new when no row
-    // has that key.
+    // has that key. A candidate or evaluation row holding a value the program
+    // does not know is refused with EAppBusinessException naming the examinee,
+    // the column and the value, so that it is never opened and saved over.
     virtual std::unique_ptr<TCandidato> Load(int id) = 0;
     // Raises EAppBusinessException with the first validation message.
     virtual void ValidarERaise(const TCandidato &candidato) = 0;
@@ -34,6 +36,7 @@ public:
     virtual void Save(TCandidato &candidato) = 0;
     // Deletes the whole tree, image files included, in one transaction.
     virtual void Delete(TCandidato &candidato) = 0;
+    // Deletes the tree stored under id, also one that Load refuses.
     virtual void DeleteById(int id) = 0;
     // For the OnInsert handler of a new sheet during Save: writes conteudo
     // (the encoded image) as the sheet's image file, which is removed again

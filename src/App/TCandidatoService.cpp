@@ -80,6 +80,27 @@ std::unique_ptr<TCandidato> TCandidatoService::CreateCandidato() {
 }
 
 std::unique_ptr<TCandidato> TCandidatoService::Load(int id) {
+    std::unique_ptr<TCandidato> candidato = Carregar(id);
+    RecusarValorInvalido(*candidato);
+    return candidato;
+}
+
+void TCandidatoService::RecusarValorInvalido(const TCandidato &candidato) {
+    const TAvaliacao &avaliacao = *candidato.Avaliacao();
+    const bool doCandidato = candidato.ValorInvalido() != nullptr;
+    const TValorInvalido *valor = doCandidato ? candidato.ValorInvalido() : avaliacao.ValorInvalido();
+    if (valor == nullptr)
+        return;
+    FLogger->ErrorFmt(QStringLiteral("O registro [%d] da tabela %s tem um valor inválido na coluna %s: [%s]."),
+                      {doCandidato ? candidato.ID() : avaliacao.ID(),
+                       doCandidato ? QStringLiteral("Candidato") : QStringLiteral("Avaliacao"), valor->Coluna,
+                       valor->Texto});
+    throw EAppBusinessException(
+        QStringLiteral("A avaliação de %1 tem um valor inválido em %2: [%3]. Ela não pode ser aberta.")
+            .arg(candidato.Nome(), valor->Coluna, valor->Texto));
+}
+
+std::unique_ptr<TCandidato> TCandidatoService::Carregar(int id) {
     std::unique_ptr<TCandidato> candidato = CreateCandidato();
     TAvaliacao &avaliacao = *candidato->Avaliacao();
     FDAOFacade->GetCandidato()->FindByPK(id, *candidato);
@@ -132,19 +153,28 @@ void TCandidatoService::Save(TCandidato &candidato) {
     FLogger->Info(QStringLiteral("Salvando o Candidato..."));
     TAvaliacao &avaliacao = *candidato.Avaliacao();
     const TStatusAvaliacao status = AvaliacaoCompleta(candidato) ? saCompleta : saIncompleta;
-    VerificaSeNumeroFolhaExiste(avaliacao);
-
-    EmUmaTransacao(*FConnection, *FLogger, [&] {
-        // The journal gives back keys and dirty flags; the status it does not know.
-        FConnection->AfterRollback(
-            [&avaliacao, anterior = avaliacao.Status(), sujo = avaliacao.IsDirty()] {
-                avaliacao.SetStatus(anterior);
-                avaliacao.SetIsDirty(sujo);
-            });
-        avaliacao.SetStatus(status);
-        FDAOFacade->GetCandidato()->Save(candidato);
-        SalvarAvaliacao(avaliacao);
-    });
+    try {
+        VerificaSeNumeroFolhaExiste(avaliacao);
+        EmUmaTransacao(*FConnection, *FLogger, [&] {
+            // The journal gives back keys and dirty flags; the status it does not know.
+            FConnection->AfterRollback(
+                [&avaliacao, anterior = avaliacao.Status(), sujo = avaliacao.IsDirty()] {
+                    avaliacao.SetStatus(anterior);
+                    avaliacao.SetIsDirty(sujo);
+                });
+            avaliacao.SetStatus(status);
+            FDAOFacade->GetCandidato()->Save(candidato);
+            SalvarAvaliacao(avaliacao);
+        });
+    } catch (const std::exception &e) {
+        // Another program kept the file locked past the connection's wait:
+        // the transaction is undone and the user can simply save again.
+        if (!BancoDeDadosEmUso(e))
+            throw;
+        throw EAppBusinessException(QStringLiteral("O banco de dados está em uso por outro programa. Nada foi "
+                                                   "gravado; tente salvar novamente em alguns instantes."),
+                                    std::current_exception());
+    }
     FLogger->Info(QStringLiteral("Candidato salvo."));
 }
 
@@ -242,7 +272,8 @@ void TCandidatoService::Delete(TCandidato &candidato) {
 }
 
 void TCandidatoService::DeleteById(int id) {
-    const std::unique_ptr<TCandidato> candidato = Load(id);
+    // Deleting writes no value back: a row that cannot be opened can go.
+    const std::unique_ptr<TCandidato> candidato = Carregar(id);
     Delete(*candidato);
 }
 

@@ -37,7 +37,9 @@ public:
     // Status, then the candidate, the evaluation, each sheet with its stroke
     // sets, strokes and hyphens, the removed sheets, the qualitative answers.
     // A new stroke takes over the row of a removed stroke of its set, the one
-    // removed last first.
+    // removed last first. A database that another program keeps locked past
+    // the connection's wait fails the save as a business error, with nothing
+    // written.
     void Save(TCandidato &candidato) override;
     void Delete(TCandidato &candidato) override;
     void DeleteById(int id) override;
@@ -61,6 +63,11 @@ public:
                                 TCandidatosAvaliacaoFilter avaliacaoFilter) override;
 
 private:
+    // The tree stored under id, as Load reads it, with any invalid value it holds.
+    std::unique_ptr<TCandidato> Carregar(int id);
+    // Logs the row and the column and raises EAppBusinessException when the
+    // candidate or its evaluation holds a stored value the program does not know.
+    void RecusarValorInvalido(const TCandidato &candidato);
     static bool AvaliacaoCompleta(const TCandidato &candidato);
     // Raises EAppBusinessException when the sheet number is not 0 and another
     // evaluation has the same lot and sheet numbers.

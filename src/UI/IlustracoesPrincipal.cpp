@@ -16,6 +16,7 @@ const QColor kVerde(0x2E, 0x9B, 0x4F);
 const QColor kLaranja(0xE0, 0x8A, 0x1E);
 const QColor kCinza(0x80, 0x86, 0x8C);
 const QColor kCinzaClaro(0xE4, 0xE9, 0xEC);
+const QColor kVermelho(0xC6, 0x28, 0x28);
 
 QImage Transparente(int largura, int altura) {
     QImage imagem(largura, altura, QImage::Format_ARGB32_Premultiplied);
@@ -127,6 +128,14 @@ QPixmap IconeDaLinha(int indice) {
         p.setPen(Qt::NoPen);
         p.setBrush(kLaranja);
         p.drawRoundedRect(QRectF(4 * e, 10.5 * e, 16 * e, 11.5 * e), 2 * e, 2 * e);
+        break;
+    case 3:
+        p.setPen(Qt::NoPen);
+        p.setBrush(kVermelho);
+        p.drawPolygon(QPolygonF({QPointF(12 * e, 1.5 * e), QPointF(23 * e, 21.5 * e), QPointF(1 * e, 21.5 * e)}));
+        p.setPen(Traco(Qt::white, e, 2.5));
+        p.drawLine(QPointF(12 * e, 8 * e), QPointF(12 * e, 14 * e));
+        p.drawPoint(QPointF(12 * e, 18 * e));
         break;
     default:
         p.setPen(Traco(kCinza, e, 2));

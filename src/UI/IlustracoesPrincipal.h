@@ -12,7 +12,8 @@
 // show no real person, document or maker.
 
 // The row icons of the evaluation list, by ImageIndex: 0 complete,
-// 1 incomplete and locked, 2 incomplete.
+// 1 incomplete and locked, 2 incomplete, 3 a stored value the program does
+// not know (a warning triangle).
 QIcon IconeAvaliacao(int indice);
 
 // The icon of an entry of the side menu.

@@ -17,6 +17,7 @@ struct TAvaliacaoRec {
     QString NumeroFolha;
     TStatusAvaliacao Status = saIncompleta;
     bool Bloqueada = false;
-    // The row's icon: 0 complete, 1 incomplete and locked, 2 incomplete.
+    // The row's icon: 0 complete, 1 incomplete and locked, 2 incomplete,
+    // 3 a stored value the program does not know (the row cannot be opened).
     int ImageIndex = 2;
 };

@@ -12,7 +12,9 @@ const QString TAvaliacoesModel::kMimeAvaliacao = QStringLiteral("application/x-w
 
 namespace {
 
-int IconeDaLinha(TStatusAvaliacao status, bool bloqueada) {
+int IconeDaLinha(const TCandidato &candidato, TStatusAvaliacao status, bool bloqueada) {
+    if (candidato.ValorInvalido() != nullptr || candidato.Avaliacao()->ValorInvalido() != nullptr)
+        return 3;
     if (status == saCompleta)
         return 0;
     return bloqueada ? 1 : 2;
@@ -61,7 +63,7 @@ void TAvaliacoesModel::Carregar(const TCandidatos &candidatos) {
         linha.NumeroFolha = NumeroDaFolha(avaliacao);
         linha.Status = avaliacao.Status();
         linha.Bloqueada = avaliacao.Bloqueada();
-        linha.ImageIndex = IconeDaLinha(linha.Status, linha.Bloqueada);
+        linha.ImageIndex = IconeDaLinha(candidato, linha.Status, linha.Bloqueada);
     }
     endResetModel();
 }

@@ -26,8 +26,9 @@ public:
         rlBloqueada,
         rlImageIndex
     };
-    // The icons of the rows: complete; incomplete and locked; incomplete.
-    using TIcones = std::array<QIcon, 3>;
+    // The icons of the rows: complete; incomplete and locked; incomplete;
+    // holding a stored value the program does not know.
+    using TIcones = std::array<QIcon, 4>;
     // What a dragged row carries: the candidate's key as decimal text.
     static const QString kMimeAvaliacao;
 

@@ -114,7 +114,7 @@ TfrmPrincipal::TfrmPrincipal()
     FUi.setupUi(*this);
 
     FModeloAvaliacoes =
-        new TAvaliacoesModel({IconeAvaliacao(0), IconeAvaliacao(1), IconeAvaliacao(2)}, this);
+        new TAvaliacoesModel({IconeAvaliacao(0), IconeAvaliacao(1), IconeAvaliacao(2), IconeAvaliacao(3)}, this);
     FProxyAvaliacoes = new TAvaliacoesProxy(this);
     FProxyAvaliacoes->setSourceModel(FModeloAvaliacoes);
     FUi.vstAvaliacoes->setModel(FProxyAvaliacoes);

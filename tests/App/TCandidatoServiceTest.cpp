@@ -1,5 +1,6 @@
 #include "App/TCandidatoService.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -24,12 +25,14 @@
 #include "Domain/Model/TPalo.h"
 #include "Domain/Model/TQualitativoLista.h"
 #include "ExceptionMessage.h"
+#include "Infra/Repository/SqliteConnection.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
 #include "Infra/Repository/TDAOFacade.h"
 #include "Infra/TOperacoesDeArquivo.h"
 #include "RealServices.h"
 #include "SqlWrites.h"
 #include "TestFiles.h"
+#include "TravaDoBanco.h"
 
 namespace {
 
@@ -287,6 +290,115 @@ TEST_P(SaveQueFalhaTest, LeavesDatabaseImagesAndObjectsAsTheyWereAndSucceedsOnRe
     TCandidatoService outro(std::make_shared<TDAOFacade>(conexao), FBanco.Configuracao,
                             FBanco.Logger, std::make_shared<TOperacoesDeArquivo>());
     EXPECT_EQ(Descrever(*candidato), Descrever(*outro.Load(candidato->ID())));
+}
+
+// Another program holding the database, by an exclusive transaction or by a
+// read that keeps the save from committing: a save that still finds it
+// locked after the connection's wait fails as a business error and changes
+// nothing, in the database or in the objects; a lock that goes within the
+// wait is waited for, and the save succeeds.
+TEST_F(TCandidatoServiceTest, ASaveWaitsForAnotherProgramsLockAndChangesNothingWhenItOutlastsTheWait) {
+    const QString inicios[] = {QStringLiteral("BEGIN EXCLUSIVE;"),
+                               QStringLiteral("BEGIN; SELECT count(*) FROM Candidato;")};
+    int numeroFolha = 0;
+    for (const QString &inicio : inicios) {
+        SCOPED_TRACE(inicio.toStdString());
+        auto candidato = CandidatoCompleto(QStringLiteral("Eva"), ++numeroFolha);
+        Service().Save(*candidato);
+        candidato->SetNome(QStringLiteral("Eva Lima"));
+        AddSheets(*candidato->Avaliacao(), 1, 1, 2);
+        const QString banco = FBanco.Dump();
+        const QStringList objetos = Descrever(*candidato);
+
+        FBanco.Connection->Connection().SetEsperaPorBloqueio(std::chrono::milliseconds(100));
+        {
+            const TravaDoBanco trava(FBanco.Db.Path(), inicio);
+            EXPECT_EQ(QStringLiteral("O banco de dados está em uso por outro programa. Nada foi gravado; tente "
+                                     "salvar novamente em alguns instantes."),
+                      ExceptionMessage<EAppBusinessException>([&] { Service().Save(*candidato); }));
+        }
+        EXPECT_EQ(banco, FBanco.Dump());
+        EXPECT_EQ(objetos, Descrever(*candidato));
+
+        FBanco.Connection->Connection().SetEsperaPorBloqueio(SqliteConnection::kEsperaPorBloqueio);
+        {
+            const TravaDoBanco trava(FBanco.Db.Path(), inicio, std::chrono::milliseconds(300));
+            Service().Save(*candidato);
+        }
+        EXPECT_EQ(QStringLiteral("Eva Lima"),
+                  FBanco.Sql(QStringLiteral("SELECT Nome FROM Candidato WHERE ID = %1;").arg(candidato->ID())));
+        EXPECT_EQ(Descrever(*candidato), Descrever(*Service().Load(candidato->ID())));
+    }
+}
+
+// Rows holding a value the program does not know (a schooling text, a code)
+// are listed among the others with everything else read; opening one is
+// refused with a message naming the examinee, the column and the value, the
+// log names the row and the column, and nothing stored is rewritten. Such a
+// row can still be deleted.
+TEST_F(TCandidatoServiceTest, ARowWithAnUnknownStoredValueIsListedButNotOpenedAndNothingIsRewritten) {
+    const struct {
+        const char *Nome;
+        const char *Alterar;
+        const char *Tabela;
+        const char *Coluna;
+        const char *Texto;
+    } casos[] = {
+        {"Bia", "UPDATE Candidato SET GrauDeInstrucao = 'Mestrado' WHERE ID = %1;", "Candidato", "GrauDeInstrucao",
+         "Mestrado"},
+        {"Cris", "UPDATE Candidato SET Sexo = 'X' WHERE ID = %1;", "Candidato", "Sexo", "X"},
+        {"Duda", "UPDATE Avaliacao SET TabelaRegiao = 'SUL' WHERE Candidato_ID = %1;", "Avaliacao", "TabelaRegiao",
+         "SUL"},
+    };
+    auto ana = CandidatoCompleto(QStringLiteral("Ana"));
+    Service().Save(*ana);
+    QList<int> ids;
+    for (const auto &caso : casos) {
+        auto candidato = CandidatoCompleto(QString::fromUtf8(caso.Nome));
+        Service().Save(*candidato);
+        ids << candidato->ID();
+        FBanco.Sql(QStringLiteral("PRAGMA ignore_check_constraints = ON; ") +
+                   QString::fromUtf8(caso.Alterar).arg(candidato->ID()));
+    }
+    const QString banco = FBanco.Dump();
+
+    TCandidatos candidatos;
+    Service().FindAll(candidatos, TCandidatosOrderBy::cobOrderByNome, TCandidatosAvaliacaoFilter::cfTodos);
+    QStringList listados;
+    for (const TCandidato &candidato : candidatos) {
+        const TValorInvalido *valor = candidato.ValorInvalido() != nullptr ? candidato.ValorInvalido()
+                                                                          : candidato.Avaliacao()->ValorInvalido();
+        listados << candidato.Nome() + QLatin1Char('/') + candidato.CPF() +
+                        (valor != nullptr ? QLatin1Char('/') + valor->Coluna : QString());
+    }
+    EXPECT_EQ((QStringList{QStringLiteral("Ana/52998224725"), QStringLiteral("Bia/52998224725/GrauDeInstrucao"),
+                           QStringLiteral("Cris/52998224725/Sexo"), QStringLiteral("Duda/52998224725/TabelaRegiao"),
+                           QStringLiteral("Exemplo 1/52998224725"), QStringLiteral("Exemplo 2/11144477735")}),
+              listados);
+
+    QStringList erros;
+    for (int i = 0; i < ids.size(); ++i) {
+        const auto &caso = casos[i];
+        SCOPED_TRACE(caso.Nome);
+        EXPECT_EQ(QStringLiteral("A avaliação de %1 tem um valor inválido em %2: [%3]. Ela não pode ser aberta.")
+                      .arg(QString::fromUtf8(caso.Nome), QString::fromUtf8(caso.Coluna),
+                           QString::fromUtf8(caso.Texto)),
+                  ExceptionMessage<EAppBusinessException>([&] { Service().Load(ids[i]); }));
+        const int linha = QString::fromUtf8(caso.Tabela) == QStringLiteral("Candidato")
+                              ? ids[i]
+                              : FBanco.Sql(QStringLiteral("SELECT ID FROM Avaliacao WHERE Candidato_ID = %1;")
+                                               .arg(ids[i]))
+                                    .toInt();
+        erros << QStringLiteral("O registro [%1] da tabela %2 tem um valor inválido na coluna %3: [%4].")
+                     .arg(QString::number(linha), QString::fromUtf8(caso.Tabela), QString::fromUtf8(caso.Coluna),
+                          QString::fromUtf8(caso.Texto));
+    }
+    EXPECT_EQ(erros, FBanco.Logger->TextsAt(FakeLogger::lvError));
+    EXPECT_EQ(banco, FBanco.Dump());
+
+    Service().DeleteById(ids[1]);
+    EXPECT_EQ(QStringLiteral("Ana\nBia\nDuda\nExemplo 1\nExemplo 2"),
+              FBanco.Sql(QStringLiteral("SELECT Nome FROM Candidato ORDER BY Nome;")));
 }
 
 TEST_F(TCandidatoServiceTest, ADeleteThatFailsKeepsEverythingAndARetryDeletesTheTreeWithItsImages) {

@@ -188,7 +188,8 @@ TEST_F(ExportarAvaliacoes, ALoadThatFailsEndsTheExportAndLeavesTheChosenFileAsIt
     WriteFileBytes(Arquivo(), "anterior");
 
     EXPECT_EQ(
-        QStringLiteral("O candidato Bruno Lima tem um grau de instrução inválido: [Ensino Medio]."),
+        QStringLiteral("A avaliação de Bruno Lima tem um valor inválido em GrauDeInstrucao: [Ensino Medio]. "
+                       "Ela não pode ser aberta."),
         ExceptionMessage<EException>([&] { Exportar(QLocale::c()); }));
 
     EXPECT_EQ(QByteArray("anterior"), ReadFileBytes(Arquivo()));

@@ -1,3 +1,8 @@
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,9 +13,11 @@
 #include "ExceptionMessage.h"
 #include "Infra/Migration/IMigrationFactory.h"
 #include "Infra/Migration/TAbstractMigration.h"
+#include "Infra/Repository/SqliteConnection.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
 #include "TempDatabase.h"
 #include "TestFiles.h"
+#include "TravaDoBanco.h"
 
 namespace {
 
@@ -57,6 +64,56 @@ INSTANTIATE_TEST_SUITE_P(
                                [](const TempDatabase &db) { Overwrite(db.Path(), 0, QByteArray(8192, 'x')); },
                                "danificado"}),
     [](const testing::TestParamInfo<DamageCase> &info) { return std::string(info.param.Name); });
+
+// A database that another connection or program keeps locked past the wait
+// is refused as in use, never as damaged, closed and left byte-identical;
+// one at an older version is not migrated either.
+TEST(MainDatabase, AFileLockedPastTheWaitIsRefusedAsInUseAndLeftAsItIs) {
+    const struct {
+        const char *Nome;
+        int Versao;
+        // Holds the file's lock for as long as it lives.
+        std::function<std::shared_ptr<void>(const QString &arquivo)> Travar;
+    } casos[] = {
+        {"another connection of this process", 30,
+         [](const QString &arquivo) -> std::shared_ptr<void> {
+             auto outra = std::make_shared<SqliteConnection>();
+             outra->Open(arquivo, SqliteOpenMode::ReadWriteCreate);
+             if (!outra->ExecuteDirect(QStringLiteral("BEGIN EXCLUSIVE;")))
+                 throw std::runtime_error("BEGIN EXCLUSIVE failed");
+             return outra;
+         }},
+        {"another program", 30,
+         [](const QString &arquivo) -> std::shared_ptr<void> {
+             return std::make_shared<TravaDoBanco>(arquivo, QStringLiteral("BEGIN EXCLUSIVE;"));
+         }},
+        {"another program, at an older version", 27,
+         [](const QString &arquivo) -> std::shared_ptr<void> {
+             return std::make_shared<TravaDoBanco>(arquivo, QStringLiteral("BEGIN EXCLUSIVE;"));
+         }},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        const TempDatabase db;
+        db.MigrateTo(caso.Versao);
+        const QByteArray before = FileSha256(db.Path());
+        const auto connection = db.Connection(30);
+        connection->Connection().SetEsperaPorBloqueio(std::chrono::milliseconds(100));
+        {
+            const std::shared_ptr<void> trava = caso.Travar(db.Path());
+            EXPECT_EQ(QStringLiteral("O banco de dados [%1] está em uso por outro programa. Feche-o e inicie o "
+                                     "Wumo novamente.")
+                          .arg(db.Path()),
+                      ExceptionMessage<EAppBusinessException>([&] { connection->Connect(); }));
+            EXPECT_FALSE(connection->Connection().IsOpen());
+        }
+        EXPECT_EQ(before, FileSha256(db.Path()));
+        EXPECT_EQ(QStringList{QStringLiteral("Wumo.dat")}, QDir(db.Folder()).entryList(QDir::Files | QDir::Hidden));
+        // Once the other side lets go, the same connection opens the file.
+        connection->Connect();
+        EXPECT_EQ(30, connection->GetModelVersion());
+    }
+}
 
 TEST(MainDatabase, AMissingFileIsCreatedAndBuilt) {
     const TempDatabase db;

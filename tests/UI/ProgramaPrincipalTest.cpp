@@ -22,6 +22,7 @@
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
 #include "TempDatabase.h"
 #include "TestFiles.h"
+#include "TravaDoBanco.h"
 #include "UI/TWumoApplication.h"
 
 namespace {
@@ -193,6 +194,30 @@ INSTANTIATE_TEST_SUITE_P(
             },
             true}),
     [](const testing::TestParamInfo<TFalhaCase> &info) { return std::string(info.param.Name); });
+
+// Another program in an exclusive transaction on the main database for
+// longer than the program waits: start-up says the file is in use (not
+// damaged), ends with 1 and leaves the file byte-identical.
+TEST(ExecutarPrograma, ADatabaseThatAnotherProgramKeepsLockedIsRefusedAsInUse) {
+    const InstalledProgramFolder pasta;
+    const QTemporaryDir runtime;
+    CriarBanco(pasta, 30);
+    const QByteArray antes = FileSha256(pasta.MainDatabase());
+
+    TExecucao execucao;
+    {
+        const TravaDoBanco trava(pasta.MainDatabase(), QStringLiteral("BEGIN EXCLUSIVE;"));
+        execucao = Executar(pasta.Path(), runtime.path());
+    }
+
+    EXPECT_EQ(1, execucao.Codigo);
+    EXPECT_EQ(QStringList{QStringLiteral("Erro: O banco de dados [%1] está em uso por outro programa. Feche-o e "
+                                         "inicie o Wumo novamente.")
+                              .arg(pasta.MainDatabase())},
+              execucao.Caixas);
+    EXPECT_FALSE(execucao.JanelaPrincipal);
+    EXPECT_EQ(antes, FileSha256(pasta.MainDatabase()));
+}
 
 TEST(ExecutarPrograma, OpensTheMainWindowOnAFreshProgramFolderAndEndsWithZeroWhenItCloses) {
     const InstalledProgramFolder pasta;

@@ -22,6 +22,7 @@
 #include "Domain/Model/TCandidatos.h"
 #include "AmbientePrincipal.h"
 #include "AvaliacaoDeExemplo.h"
+#include "CaughtExceptions.h"
 #include "PopplerTools.h"
 #include "RoteiroPrincipal.h"
 #include "ArvoreDoCandidato.h"
@@ -309,6 +310,61 @@ TEST(TfrmPrincipal, DoubleClickOpensTheWizardOverTheLoadedCandidateAfterTheCpfNo
     EXPECT_EQ(QStringLiteral("Exemplo 2 renomeado/11452"), candidatoDoAssistente);
     // The list is reloaded after the wizard, whatever it did.
     EXPECT_EQ((QStringList{QStringLiteral("Exemplo 1"), QStringLiteral("Exemplo 2 renomeado")}), Nomes(*janela));
+}
+
+// Rows whose stored values the program does not know (a schooling text, a
+// code of sex) are listed among the others with all their columns and a
+// warning icon; a double click on one tells why it cannot be opened and
+// opens nothing; nothing stored changes. A picture of the list goes to the
+// screenshots for review.
+TEST(TfrmPrincipal, ListsARowWithAnUnknownStoredValueWithAWarningIconAndRefusesToOpenIt) {
+    const LocaleDasJanelas ptBR{QLocale(QLocale::Portuguese, QLocale::Brazil)};
+    const AmbientePrincipal programa;
+    const int bia = programa.Salvar(
+        *Avaliado(QStringLiteral("Bia Escolaridade"), QStringLiteral("11144477735"), 77, QDate(2024, 5, 6)), 1);
+    const int caio =
+        programa.Salvar(*Avaliado(QStringLiteral("Caio Sexo"), QStringLiteral("52998224725"), 78, QDate(2024, 5, 7)), 1);
+    programa.Sql(QStringLiteral("PRAGMA ignore_check_constraints = ON; "
+                                "UPDATE Candidato SET GrauDeInstrucao = 'Mestrado' WHERE ID = %1; "
+                                "UPDATE Candidato SET Sexo = 'X' WHERE ID = %2;")
+                     .arg(bia)
+                     .arg(caio));
+    const QString tudo = QStringLiteral("SELECT * FROM Candidato JOIN Avaliacao ON Candidato.ID = Candidato_ID;");
+    const QString antes = programa.Sql(tudo);
+
+    const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
+    auto *lista = Widget<QTableView>(*janela, "vstAvaliacoes");
+    // The columns of each row, and its icon.
+    QStringList linhas;
+    for (int linha = 0; linha < lista->model()->rowCount(); ++linha) {
+        QStringList colunas;
+        for (int coluna = 0; coluna < TAvaliacoesModel::coCount; ++coluna)
+            colunas << lista->model()->index(linha, coluna).data().toString();
+        colunas << lista->model()->index(linha, 0).data(TAvaliacoesModel::rlImageIndex).toString();
+        linhas << colunas.join(QLatin1Char('|'));
+    }
+    const QString hoje = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    EXPECT_EQ((QStringList{QStringLiteral("Bia Escolaridade|11144477735|0000077|06/05/2024|3"),
+                           QStringLiteral("Caio Sexo|52998224725|0000078|07/05/2024|3"),
+                           QStringLiteral("Exemplo 1|52998224725|0136417|%1|2").arg(hoje),
+                           QStringLiteral("Exemplo 2|11144477735|0011452|%1|2").arg(hoje)}),
+              linhas);
+    EXPECT_EQ(QStringLiteral(" 4 avaliações"), Widget<QLabel>(*janela, "labelStatus")->text());
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR)));
+    EXPECT_TRUE(janela->grab().save(QStringLiteral(WUMO_SCREENSHOT_DIR "/TfrmPrincipalValorInvalido.png")));
+
+    const CaughtExceptions erros;
+    RoteiroPrincipal roteiro;
+    const QRect linha = lista->visualRect(lista->model()->index(0, 0));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, linha.center());
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, linha.center());
+
+    EXPECT_EQ(QStringList{QStringLiteral("A avaliação de Bia Escolaridade tem um valor inválido em GrauDeInstrucao: "
+                                         "[Mestrado]. Ela não pode ser aberta.")},
+              erros.Messages());
+    EXPECT_EQ(QStringList(), roteiro.Mostrados());
+    EXPECT_EQ(4, lista->model()->rowCount());
+    EXPECT_EQ(antes, programa.Sql(tudo));
 }
 
 TEST(TfrmPrincipal, ContextMenuDeletesTheFocusedEvaluationOnlyOnYes) {

@@ -25,8 +25,13 @@ WUMO_DECLARE_EXCEPTION(EValorInexistenteParaAReta, EAppAbstractException)
 WUMO_DECLARE_EXCEPTION(EPosicaoDoPontoIndeterminada, EAppAbstractException)
 WUMO_DECLARE_EXCEPTION(EOpcaoQualitativaInvalida, EAppAbstractException)
 WUMO_DECLARE_EXCEPTION(EDBError, EAppAbstractException)
+// The database file stayed locked by another program for longer than the
+// connection waits; its message is SQLite's own.
+WUMO_DECLARE_EXCEPTION(EBancoDeDadosEmUso, EDBError)
 WUMO_DECLARE_EXCEPTION(ESqLiteException, EAppAbstractException)
 WUMO_DECLARE_EXCEPTION(EConfiguracaoException, EAppAbstractException)
 
 // True for EAppBusinessException and its descendants.
 bool IsBusinessException(const std::exception &e);
+// True when e, or an exception it wraps at any depth, is EBancoDeDadosEmUso.
+bool BancoDeDadosEmUso(const std::exception &e);

@@ -223,3 +223,8 @@ bool TAvaliacao::Equals(const TMyObject *value) const {
            FGanchosSuperiorEsquerdo == other->FGanchosSuperiorEsquerdo &&
            FGanchosTotal == other->FGanchosTotal;
 }
+
+void TAvaliacao::SetValorInvalido(const QString &coluna, const QString &texto) {
+    if (FValorInvalido == nullptr)
+        FValorInvalido = std::make_unique<TValorInvalido>(TValorInvalido{coluna, texto});
+}

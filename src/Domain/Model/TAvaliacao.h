@@ -7,6 +7,7 @@
 
 #include "Domain/Model/RecordEnums.h"
 #include "Domain/Model/TMyObject.h"
+#include "Domain/Model/TValorInvalido.h"
 
 class TCandidato;
 class TFolhasDeTeste;
@@ -101,6 +102,13 @@ public:
     int GanchosT5() const { return FGanchosT5; }
     void SetGanchosT5(int value);
 
+    // The first value of the stored row that the program does not know, or
+    // null (see TValorInvalido).
+    const TValorInvalido *ValorInvalido() const { return FValorInvalido.get(); }
+    // Records the value read from the column, unless one is recorded already;
+    // marks nothing dirty.
+    void SetValorInvalido(const QString &coluna, const QString &texto);
+
     // NumeroLote with at least six digits, zero-padded ("000042").
     QString NumeroLoteAsString() const;
     // NumeroFolha with at least seven digits, zero-padded ("0000042").
@@ -147,4 +155,5 @@ private:
     int FGanchosT3 = 0;
     int FGanchosT4 = 0;
     int FGanchosT5 = 0;
+    std::unique_ptr<TValorInvalido> FValorInvalido;
 };

@@ -61,3 +61,8 @@ bool TCandidato::Equals(const TMyObject *value) const {
            FUtilizaAlgumMedicamento == other->FUtilizaAlgumMedicamento &&
            FMedicamentosUtilizados == other->FMedicamentosUtilizados;
 }
+
+void TCandidato::SetValorInvalido(const QString &coluna, const QString &texto) {
+    if (FValorInvalido == nullptr)
+        FValorInvalido = std::make_unique<TValorInvalido>(TValorInvalido{coluna, texto});
+}

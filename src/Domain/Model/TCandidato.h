@@ -6,6 +6,7 @@
 
 #include "Domain/Model/RecordEnums.h"
 #include "Domain/Model/TMyObject.h"
+#include "Domain/Model/TValorInvalido.h"
 
 class TAvaliacao;
 
@@ -40,6 +41,12 @@ public:
     void SetUtilizaAlgumMedicamento(bool value);
     const QString &MedicamentosUtilizados() const { return FMedicamentosUtilizados; }
     void SetMedicamentosUtilizados(const QString &value);
+    // The first value of the stored row that the program does not know, or
+    // null (see TValorInvalido).
+    const TValorInvalido *ValorInvalido() const { return FValorInvalido.get(); }
+    // Records the value read from the column, unless one is recorded already;
+    // marks nothing dirty.
+    void SetValorInvalido(const QString &coluna, const QString &texto);
     // The candidate's evaluation, or null until one is created for it.
     TAvaliacao *Avaliacao() const { return FAvaliacao.get(); }
 
@@ -58,5 +65,6 @@ private:
     TGrauDeInstrucao FCodigoGrauDeInstrucao = giNaoInformado;
     bool FUtilizaAlgumMedicamento = false;
     QString FMedicamentosUtilizados;
+    std::unique_ptr<TValorInvalido> FValorInvalido;
     std::unique_ptr<TAvaliacao> FAvaliacao;
 };

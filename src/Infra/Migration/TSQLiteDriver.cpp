@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "Domain/Model/AppExceptions.h"
+#include "Infra/Repository/SqliteConnection.h"
 
 TSQLiteDriver::~TSQLiteDriver() { sqlite3_close_v2(FDb); }
 
@@ -83,6 +84,7 @@ void TSQLiteDriver::Open(const QString &databaseName) {
         sqlite3_close_v2(db);
         Check(rc);
     }
+    sqlite3_busy_timeout(db, static_cast<int>(SqliteConnection::kEsperaPorBloqueio.count()));
     sqlite3_close_v2(FDb);
     FDb = db;
     FLastErrorCode = rc;

@@ -1,9 +1,8 @@
 #include "Infra/Repository/RowMapping.h"
 
 #include <array>
-#include <exception>
 
-#include "Domain/Model/AppExceptions.h"
+#include "Domain/Model/PlatformExceptions.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "Domain/Model/TConjuntoDePalos.h"
@@ -59,6 +58,22 @@ void LoadReta(TReta &reta, TQueryResult &fields, const QString &prefix) {
     reta.SetCoordenadas(x1, y1, x2, y2);
 }
 
+// Reads a coded column. A text that the conversion refuses is recorded on
+// the entity as its invalid value, and the property keeps what it had.
+template <typename TEntidade, typename TValor>
+void LerCodigo(TEntidade &entidade, TQueryResult &fields, const QString &coluna,
+               TValor (*converter)(const QString &), void (TEntidade::*atribuir)(TValor)) {
+    const TTextoDaColuna texto = Text(fields, coluna);
+    TValor valor;
+    try {
+        valor = converter(texto);
+    } catch (const EConvertError &) {
+        entidade.SetValorInvalido(coluna, texto);
+        return;
+    }
+    (entidade.*atribuir)(valor);
+}
+
 } // namespace
 
 void LoadGrupo(TGrupo &grupo, TQueryResult &fields) {
@@ -71,14 +86,12 @@ void LoadCandidato(TCandidato &candidato, TQueryResult &fields) {
     candidato.SetCPF(Text(fields, QStringLiteral("CPF")));
     candidato.SetIdade(Integer(fields, QStringLiteral("Idade")));
     candidato.SetNaturalidade(Text(fields, QStringLiteral("Naturalidade")));
-    candidato.SetSexo(StrToSexo(Text(fields, QStringLiteral("Sexo"))));
+    LerCodigo(candidato, fields, QStringLiteral("Sexo"), &StrToSexo, &TCandidato::SetSexo);
     const QString grauDeInstrucao = Text(fields, QStringLiteral("GrauDeInstrucao"));
     try {
         candidato.SetGrauDeInstrucao(grauDeInstrucao);
     } catch (const EInvalidArgument &) {
-        throw EAppBusinessException(QStringLiteral("O candidato %1 tem um grau de instrução inválido: [%2].")
-                                        .arg(candidato.Nome(), grauDeInstrucao),
-                                    std::current_exception());
+        candidato.SetValorInvalido(QStringLiteral("GrauDeInstrucao"), grauDeInstrucao);
     }
     candidato.SetUtilizaAlgumMedicamento(fields.Field(QStringLiteral("UtilizaAlgumMedicamento")).AsBoolean());
     candidato.SetMedicamentosUtilizados(Text(fields, QStringLiteral("MedicamentosUtilizados")));
@@ -86,13 +99,13 @@ void LoadCandidato(TCandidato &candidato, TQueryResult &fields) {
 
 void LoadAvaliacao(TAvaliacao &avaliacao, TQueryResult &fields) {
     avaliacao.SetDataAplicacaoDoTeste(fields.DateTimeField(QStringLiteral("DataAplicacaoDoTeste")));
-    avaliacao.SetTipoAplicacao(StrToTipoAplicacao(Text(fields, QStringLiteral("TipoAplicacao"))));
+    LerCodigo(avaliacao, fields, QStringLiteral("TipoAplicacao"), &StrToTipoAplicacao, &TAvaliacao::SetTipoAplicacao);
     avaliacao.SetCompreendeuAsIntrucoesDoTeste(
         fields.Field(QStringLiteral("CompreendeuAsIntrucoesDoTeste")).AsBoolean());
     avaliacao.SetComportamentoDuranteTeste(Text(fields, QStringLiteral("ComportamentoDuranteTeste")));
     avaliacao.SetNomeAvaliador(Text(fields, QStringLiteral("NomeAvaliador")));
     avaliacao.SetDataInclusao(fields.DateTimeField(QStringLiteral("DataInclusao")));
-    avaliacao.SetStatus(StrToStatusAvaliacao(Text(fields, QStringLiteral("Status"))));
+    LerCodigo(avaliacao, fields, QStringLiteral("Status"), &StrToStatusAvaliacao, &TAvaliacao::SetStatus);
     avaliacao.SetNumeroLote(Integer(fields, QStringLiteral("NumeroLote")));
     avaliacao.SetNumeroFolha(Integer(fields, QStringLiteral("NumeroFolha")));
     avaliacao.SetMotivoAvaliacao(Text(fields, QStringLiteral("MotivoAvaliacao")));
@@ -102,10 +115,15 @@ void LoadAvaliacao(TAvaliacao &avaliacao, TQueryResult &fields) {
     avaliacao.SetCRP(Text(fields, QStringLiteral("CRP")));
     avaliacao.SetBloqueada(fields.Field(QStringLiteral("Bloqueada")).AsBoolean());
     avaliacao.SetGrupo_ID(Integer(fields, QStringLiteral("Grupo_ID")));
-    avaliacao.SetTipoTabelaQuantitativa(
-        IntToTipoTabelaQuantitativa(fields.Field(QStringLiteral("TipoTabelaProdutividade")).AsInteger()));
-    avaliacao.SetTabelaRegiao(StrToRegiao(Text(fields, QStringLiteral("TabelaRegiao"))));
-    avaliacao.SetTipoAnaliseGancho(StrToTipoAnaliseGancho(Text(fields, QStringLiteral("TipoAnaliseGancho"))));
+    const SqliteValue &tipoTabela = fields.Field(QStringLiteral("TipoTabelaProdutividade"));
+    try {
+        avaliacao.SetTipoTabelaQuantitativa(IntToTipoTabelaQuantitativa(tipoTabela.AsInteger()));
+    } catch (const EConvertError &) {
+        avaliacao.SetValorInvalido(QStringLiteral("TipoTabelaProdutividade"), tipoTabela.AsString());
+    }
+    LerCodigo(avaliacao, fields, QStringLiteral("TabelaRegiao"), &StrToRegiao, &TAvaliacao::SetTabelaRegiao);
+    LerCodigo(avaliacao, fields, QStringLiteral("TipoAnaliseGancho"), &StrToTipoAnaliseGancho,
+              &TAvaliacao::SetTipoAnaliseGancho);
     avaliacao.SetGanchosInferiorDireito(Integer(fields, QStringLiteral("GanchosInferiorDireito")));
     avaliacao.SetGanchosInferiorEsquerdo(Integer(fields, QStringLiteral("GanchosInferiorEsquerdo")));
     avaliacao.SetGanchosSuperiorDireito(Integer(fields, QStringLiteral("GanchosSuperiorDireito")));

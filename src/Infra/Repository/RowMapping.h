@@ -16,11 +16,15 @@ class TReta;
 // by key and a row found by parent load the same way. The key column and the
 // parent key column are not read here. Each column goes through the entity's
 // setter, in the table's order; a setter's or a conversion's error leaves
-// the copy half done and propagates.
+// the copy half done and propagates, except for the coded columns and the
+// schooling text of candidates and evaluations (below).
 
 void LoadGrupo(TGrupo &grupo, TQueryResult &fields);
-// A schooling text that is not one of the known ones raises
-// EAppBusinessException naming the candidate.
+// A code (sex; application type, status, table type, region, hook analysis)
+// or a schooling text that the program does not know is recorded on the
+// entity as its invalid value (the first one only) and the other columns are
+// read on, so that the row can still be listed; nothing is defaulted into
+// the property, which keeps what it had.
 void LoadCandidato(TCandidato &candidato, TQueryResult &fields);
 void LoadAvaliacao(TAvaliacao &avaliacao, TQueryResult &fields);
 void LoadFolhaDeTeste(TFolhaDeTeste &folha, TQueryResult &fields);

@@ -57,17 +57,24 @@ void SqliteConnection::Open(const QString &path, SqliteOpenMode mode) {
         throw ESqliteError(message);
     }
     sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, static_cast<int>(FEsperaPorBloqueio.count()));
     FDb = db;
     // A file opened to be read only keeps its shared lock from the first read
     // on, so that each of its many small queries does not take it again.
     const bool settled = ExecuteDirect(QStringLiteral("PRAGMA foreign_keys = ON;")) &&
                          (mode != SqliteOpenMode::ReadOnly || ExecuteDirect(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE;")));
     if (!settled) {
-        const QString message = FLastErrorMessage;
+        const std::exception_ptr error = LastError();
         sqlite3_close_v2(FDb);
         FDb = nullptr;
-        throw ESqliteError(message);
+        std::rethrow_exception(error);
     }
+}
+
+void SqliteConnection::SetEsperaPorBloqueio(std::chrono::milliseconds value) {
+    FEsperaPorBloqueio = value;
+    if (IsOpen())
+        sqlite3_busy_timeout(FDb, static_cast<int>(FEsperaPorBloqueio.count()));
 }
 
 void SqliteConnection::Close() {
@@ -83,6 +90,7 @@ void SqliteConnection::Close() {
 
 bool SqliteConnection::ExecuteDirect(const QString &sql) {
     if (!IsOpen()) {
+        FLastErrorCode = SQLITE_MISUSE;
         FLastErrorMessage = QStringLiteral("Banco de dados não conectado.");
         return false;
     }
@@ -90,6 +98,7 @@ bool SqliteConnection::ExecuteDirect(const QString &sql) {
     sqlite3_stmt *stmt = nullptr;
     const char *tail = nullptr;
     if (sqlite3_prepare_v2(FDb, text.constData(), static_cast<int>(text.size()), &stmt, &tail) != SQLITE_OK) {
+        FLastErrorCode = sqlite3_extended_errcode(FDb);
         FLastErrorMessage = QString::fromUtf8(sqlite3_errmsg(FDb));
         return false;
     }
@@ -100,6 +109,7 @@ bool SqliteConnection::ExecuteDirect(const QString &sql) {
     sqlite3_finalize(next);
     if (rcTail != SQLITE_OK || next != nullptr) {
         sqlite3_finalize(stmt);
+        FLastErrorCode = SQLITE_MISUSE;
         FLastErrorMessage = QStringLiteral("O texto SQL contém mais de uma instrução.");
         return false;
     }
@@ -109,10 +119,13 @@ bool SqliteConnection::ExecuteDirect(const QString &sql) {
             rc = sqlite3_step(stmt);
         while (rc == SQLITE_ROW);
     }
+    FLastErrorCode = rc == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(FDb);
     FLastErrorMessage = rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(FDb));
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE;
 }
+
+std::exception_ptr SqliteConnection::LastError() const { return SqliteError(FLastErrorCode, FLastErrorMessage); }
 
 bool SqliteConnection::InTransaction() const { return IsOpen() && sqlite3_get_autocommit(FDb) == 0; }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 #include <QString>
@@ -21,24 +23,34 @@ enum class SqliteOpenMode : std::uint8_t {
 // its next use after Open.
 class SqliteConnection {
 public:
+    // How long a statement waits, by default, for a file that another
+    // connection holds locked before it fails with EBancoDeDadosEmUso.
+    static constexpr std::chrono::milliseconds kEsperaPorBloqueio{5000};
+
     SqliteConnection() = default;
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection &) = delete;
     SqliteConnection &operator=(const SqliteConnection &) = delete;
 
-    // Opens the file (":memory:" for an in-memory database) and switches
-    // foreign keys on. Raises ESqliteError and stays closed on failure.
+    // Opens the file (":memory:" for an in-memory database), sets the wait
+    // for a locked file and switches foreign keys on. Raises ESqliteError (or
+    // EBancoDeDadosEmUso) and stays closed on failure.
     void Open(const QString &path, SqliteOpenMode mode);
     // Finalises every statement and closes the file; raises ESqliteError
     // when SQLite refuses to close. Does nothing when closed.
     void Close();
     bool IsOpen() const { return FDb != nullptr; }
 
+    // The wait for a locked file, at once and at every later Open.
+    void SetEsperaPorBloqueio(std::chrono::milliseconds value);
+
     // Runs one statement without parameters or result rows. A failure,
     // including a text that holds more than one statement, is reported by
     // the result; LastErrorMessage then says why.
     bool ExecuteDirect(const QString &sql);
     const QString &LastErrorMessage() const { return FLastErrorMessage; }
+    // The failure of the last ExecuteDirect as an exception (see SqliteError).
+    std::exception_ptr LastError() const;
 
     // True while a transaction opened by BEGIN is still open.
     bool InTransaction() const;
@@ -51,6 +63,8 @@ private:
     void Unregister(SqliteQuery *query);
 
     sqlite3 *FDb = nullptr;
+    std::chrono::milliseconds FEsperaPorBloqueio = kEsperaPorBloqueio;
+    int FLastErrorCode = 0;
     QString FLastErrorMessage;
     std::vector<SqliteQuery *> FQueries;
 };

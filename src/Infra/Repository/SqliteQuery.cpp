@@ -228,7 +228,7 @@ sqlite3_stmt *SqliteQuery::Prepared() {
     sqlite3_stmt *stmt = nullptr;
     if (sqlite3_prepare_v3(db, text.constData(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
                            &tail) != SQLITE_OK)
-        throw ESqliteError(QString::fromUtf8(sqlite3_errmsg(db)));
+        std::rethrow_exception(SqliteError(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))));
     sqlite3_stmt *next = nullptr;
     sqlite3_prepare_v2(db, tail, static_cast<int>(text.constData() + text.size() - tail), &next, nullptr);
     if (stmt == nullptr || next != nullptr) {
@@ -274,7 +274,8 @@ void SqliteQuery::MapParams(sqlite3_stmt *stmt) {
 }
 
 void SqliteQuery::RaiseStepError(sqlite3_stmt *stmt) {
-    const QString message = QString::fromUtf8(sqlite3_errmsg(FConnection.Handle()));
+    const std::exception_ptr error = SqliteError(sqlite3_extended_errcode(FConnection.Handle()),
+                                                 QString::fromUtf8(sqlite3_errmsg(FConnection.Handle())));
     sqlite3_reset(stmt);
-    throw ESqliteError(message);
+    std::rethrow_exception(error);
 }

@@ -21,13 +21,16 @@
 //
 // Every failure comes before the event and before ID or IsDirty change. A
 // failing insert or update raises EDBError with the caught error inside; a
-// failing delete lets the SQLite layer's own error through.
+// failing delete lets the SQLite layer's own error through. An entity that
+// holds an invalid value of its stored row is refused with EDBError before
+// anything is written.
 template <typename T> class TAbstractTableDAO : public TAbstractDAO, public ITableDAO<T> {
 public:
     // A new row for obj. The new key is read right after the insert, OnInsert
     // fires while ID is still -1, and only then does ID take the key, so an
     // OnInsert handler may use the same connection. IsDirty is cleared.
     void Insert(T &obj) override {
+        RecusarValorInvalido(obj);
         Journal(obj);
         SetParams(FQueryInsert, obj);
         const int rows = Execute(FQueryInsert, QStringLiteral("inserir"));
@@ -42,6 +45,7 @@ public:
     // Writes every column of obj to the row of its key; fires OnUpdate and
     // clears IsDirty.
     void Update(T &obj) override {
+        RecusarValorInvalido(obj);
         Journal(obj);
         SetParams(FQueryUpdate, obj);
         FQueryUpdate.Param(QStringLiteral("OLD_ID")).SetInteger(obj.ID());
@@ -101,6 +105,17 @@ protected:
     SqliteQuery &InsertQuery() { return FQueryInsert; }
 
 private:
+    // An entity read from a row with a value the program does not know does
+    // not hold what is stored, and is never written over it.
+    void RecusarValorInvalido(const T &obj) const {
+        if constexpr (requires { obj.ValorInvalido(); }) {
+            if (const auto *valor = obj.ValorInvalido())
+                throw EDBError(QStringLiteral("O registro [%1] da tabela %2 tem um valor inválido em %3: [%4] e não "
+                                              "pode ser gravado.")
+                                   .arg(QString::number(obj.ID()), FTableName, valor->Coluna, valor->Texto));
+        }
+    }
+
     int Execute(SqliteQuery &query, const QString &verb) {
         try {
             return query.ExecSql();

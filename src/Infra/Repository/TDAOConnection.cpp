@@ -3,7 +3,6 @@
 #include <QDateTime>
 
 #include "Domain/Model/AppExceptions.h"
-#include "Infra/Repository/ESqliteError.h"
 
 TDAOConnection::TDAOConnection(SqliteOpenMode mode, QStringList requiredTables)
     : FMode(mode), FRequiredTables(std::move(requiredTables)), FVersionQuery(FConnection),
@@ -28,10 +27,19 @@ void TDAOConnection::Connect() {
                 // The connect failure below is the one to report.
             }
         }
+        if (BancoDeDadosEmUso(e))
+            RecusarEmUso();
         throw EDBError(QStringLiteral("Erro ao conectar no banco de dados. Mensagem [%1].")
                            .arg(QString::fromUtf8(e.what())),
                        std::current_exception());
     }
+}
+
+void TDAOConnection::RecusarEmUso() const {
+    throw EAppBusinessException(
+        QStringLiteral("O banco de dados [%1] está em uso por outro programa. Feche-o e inicie o Wumo novamente.")
+            .arg(FDatabase),
+        std::current_exception());
 }
 
 void TDAOConnection::CheckRequiredTables() {
@@ -75,7 +83,7 @@ void TDAOConnection::RollbackTransaction() {
         const std::exception_ptr original = std::current_exception();
         failure = std::make_exception_ptr(EDBError(
             QStringLiteral("Falha ao desfazer uma transação"),
-            original ? original : std::make_exception_ptr(ESqliteError(FConnection.LastErrorMessage()))));
+            original ? original : FConnection.LastError()));
     }
     try {
         if (FJournal.IsOpen())
@@ -115,7 +123,7 @@ void TDAOConnection::ExecSql(const QString &sql, const QString &errorMessage) {
     // The layer reports the failure by result; SQLite's own text travels as
     // the inner exception so that the log shows the cause.
     if (!FConnection.ExecuteDirect(sql))
-        throw EDBError(errorMessage, std::make_exception_ptr(ESqliteError(FConnection.LastErrorMessage())));
+        throw EDBError(errorMessage, FConnection.LastError());
 }
 
 void TDAOConnection::Journal(TMyObject &entity) { FJournal.Record(entity); }

@@ -8,7 +8,10 @@
 #include "Infra/Repository/TTransactionJournal.h"
 
 // The connection to one SQLite file, shared by every data-access object made
-// on it. Foreign keys are enforced on every connect. Transactions are plain
+// on it. Foreign keys are enforced on every connect. A statement that finds
+// the file locked by another program waits for it (5 s unless the SQLite
+// connection is given another wait) and then fails with EBancoDeDadosEmUso;
+// a connect that fails so is refused as a file in use. Transactions are plain
 // BEGIN / COMMIT / ROLLBACK statements and do not nest; each keeps the
 // journal that IConnection describes.
 class TDAOConnection : public IConnection {
@@ -22,6 +25,8 @@ public:
 
     QString Database() const override { return FDatabase; }
     void SetDatabase(const QString &value) override { FDatabase = value; }
+    // A file that another program keeps locked raises EAppBusinessException
+    // naming it as in use; any other failure EDBError.
     void Connect() override;
     // Finalises every statement and closes the file; an open transaction is
     // rolled back first.
@@ -42,6 +47,11 @@ public:
 
     // The SQLite connection that data-access objects make their queries on.
     SqliteConnection &Connection() { return FConnection; }
+
+protected:
+    // Raises EAppBusinessException naming the file as in use by another
+    // program, with the exception being handled inside.
+    [[noreturn]] void RecusarEmUso() const;
 
 private:
     void CheckRequiredTables();

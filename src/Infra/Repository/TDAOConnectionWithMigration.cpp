@@ -28,10 +28,24 @@ void TDAOConnectionWithMigration::Connect() {
     if (arquivo.exists() && arquivo.size() == 0)
         RecusarArquivo(Database(), QStringLiteral("vazio"));
     TDAOConnection::Connect();
-    if (!PassesQuickCheck(Connection())) {
-        Disconnect();
-        RecusarArquivo(Database(), QStringLiteral("danificado"));
+    try {
+        if (!PassesQuickCheck(Connection())) {
+            Disconnect();
+            RecusarArquivo(Database(), QStringLiteral("danificado"));
+        }
+        Migrar();
+    } catch (const std::exception &e) {
+        // Another program holds the file: it is neither damaged nor to be
+        // migrated now, and stays closed as it is.
+        if (!BancoDeDadosEmUso(e))
+            throw;
+        if (Connection().IsOpen())
+            Disconnect();
+        RecusarEmUso();
     }
+}
+
+void TDAOConnectionWithMigration::Migrar() {
     try {
         FMigrationFactory->Create()->Migrate(FVersionRequired);
     } catch (...) {
@@ -53,6 +67,8 @@ bool TDAOConnectionWithMigration::PassesQuickCheck(SqliteConnection &connection)
     SqliteQuery check(connection, QStringLiteral("PRAGMA quick_check;"));
     try {
         check.Open();
+    } catch (const EBancoDeDadosEmUso &) {
+        throw;
     } catch (const std::exception &) {
         return false;
     }

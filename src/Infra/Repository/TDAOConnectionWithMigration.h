@@ -9,7 +9,8 @@ class IMigrationFactory;
 // The connection to the main database: every connect also brings the schema
 // to the required version. A file that does not exist is created and built;
 // an existing file that is empty or fails SQLite's quick check is refused
-// with a business error naming it, before anything reads or writes it. A
+// with a business error naming it, before anything reads or writes it; so is
+// a file that another program keeps locked, as in use (never as damaged). A
 // failing migration puts the file back as it was and leaves the connection
 // open on it.
 class TDAOConnectionWithMigration : public TDAOConnection {
@@ -19,10 +20,13 @@ public:
     void Connect() override;
 
     // True when SQLite's quick check finds the open file sound; a file that
-    // is not an SQLite database at all is not.
+    // is not an SQLite database at all is not. A file locked by another
+    // program raises EBancoDeDadosEmUso.
     static bool PassesQuickCheck(SqliteConnection &connection);
 
 private:
+    void Migrar();
+
     std::shared_ptr<IMigrationFactory> FMigrationFactory;
     int FVersionRequired;
 };

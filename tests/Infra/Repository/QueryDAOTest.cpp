@@ -142,29 +142,23 @@ TEST_F(Queries, FindRules) {
              return primeira + QStringLiteral(" / ") + Nomes(candidatos);
          },
          "ana Maria, Carla, Mariana / Carla, Mariana, ana Maria"},
-        {"a row that cannot be loaded ends the list there, keeps the rows before it and frees "
-         "the file",
+        {"a row whose schooling text the program does not know is listed in its place with that "
+         "text kept, and the rows after it too",
          [&] {
              Sql(QStringLiteral("PRAGMA ignore_check_constraints = ON; "
                                 "UPDATE Candidato SET GrauDeInstrucao = 'Doutorado' "
                                 "WHERE Nome = 'Carla';"));
              TCandidatos candidatos;
-             QString erro;
-             try {
-                 FFacade->FindCandidatosAll(candidatos, kPorNome, kTodos);
-             } catch (const EAppBusinessException &e) {
-                 erro = e.Message();
-             }
-             const QString antes = Nomes(candidatos);
-             // Another process writes only when the failed read has let go of the file.
-             Sql(QStringLiteral("UPDATE Candidato SET GrauDeInstrucao = 'Ensino Médio Completo' "
-                                "WHERE Nome = 'Carla';"));
              FFacade->FindCandidatosAll(candidatos, kPorNome, kTodos);
-             return QStringLiteral("%1 / %2 / %3").arg(antes, erro, Nomes(candidatos));
+             QStringList linhas;
+             for (const TCandidato &candidato : candidatos)
+                 linhas << candidato.Nome() + (candidato.ValorInvalido() != nullptr
+                                                   ? QStringLiteral(" [%1: %2]").arg(candidato.ValorInvalido()->Coluna,
+                                                                                     candidato.ValorInvalido()->Texto)
+                                                   : QString());
+             return linhas.join(QStringLiteral(", "));
          },
-         "ana Maria, Bruna / "
-         "O candidato Carla tem um grau de instrução inválido: [Doutorado]. / "
-         "ana Maria, Bruna, Carla, Mariana"},
+         "ana Maria, Bruna, Carla [GrauDeInstrucao: Doutorado], Mariana"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(QString::fromUtf8(c.Expected), c.Observe()) << c.Name;

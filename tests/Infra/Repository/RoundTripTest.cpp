@@ -125,39 +125,60 @@ TEST_F(RoundTrip, EachValueIsStoredInItsFormAndReadBackEqual) {
     EXPECT_EQ(3, avaliacao.Qualitativos().FindByGrupo(4)->ValorGrupo());
 }
 
-TEST_F(RoundTrip, StoredValuesTheProgramNeverWritesAreReadOrRefusedByTheirRules) {
+// A value the program never writes is read by its rule when the rule knows
+// it; otherwise the row is still read whole, the unknown value is kept on
+// its entity as stored (its property keeps what it had) and the entity is
+// never written back over the row.
+TEST_F(RoundTrip, StoredValuesTheProgramDoesNotKnowAreKeptAsReadAndNeverWrittenBack) {
     struct Case {
         const char *Change;
-        const char *Error;
+        // "<entity>.<column>: [<text>]" of the value kept, empty for none.
+        const char *Invalido;
     };
     const std::vector<Case> cases = {
         {"UPDATE Avaliacao SET TabelaRegiao = 'se', TipoAplicacao = 'c';", ""},
-        {"UPDATE Candidato SET Sexo = ' M';", "Valor inválido para o campo Sexo: [ M]"},
-        {"UPDATE Avaliacao SET Status = 'X';", "Valor inválido para o campo StatusAvaliacao: [X]"},
-        {"UPDATE Avaliacao SET TipoAnaliseGancho = NULL;", "Valor inválido para o campo TipoAnaliseGancho: []"},
-        {"UPDATE Avaliacao SET TipoTabelaProdutividade = 3;",
-         "Valor inválido para o campo TipoTabelaProdutividade: [3]"},
-        {"UPDATE Candidato SET GrauDeInstrucao = 'Doutorado';",
-         "O candidato Ana tem um grau de instrução inválido: [Doutorado]."},
+        {"UPDATE Candidato SET Sexo = ' M';", "Candidato.Sexo: [ M]"},
+        {"UPDATE Candidato SET GrauDeInstrucao = 'Doutorado';", "Candidato.GrauDeInstrucao: [Doutorado]"},
+        {"UPDATE Avaliacao SET TipoAplicacao = 'X';", "Avaliacao.TipoAplicacao: [X]"},
+        {"UPDATE Avaliacao SET Status = 'X';", "Avaliacao.Status: [X]"},
+        {"UPDATE Avaliacao SET TipoTabelaProdutividade = 3;", "Avaliacao.TipoTabelaProdutividade: [3]"},
+        {"UPDATE Avaliacao SET TabelaRegiao = 'SUL';", "Avaliacao.TabelaRegiao: [SUL]"},
+        {"UPDATE Avaliacao SET TipoAnaliseGancho = NULL;", "Avaliacao.TipoAnaliseGancho: []"},
     };
     const QString original = Sql(QStringLiteral("SELECT * FROM Candidato JOIN Avaliacao;"));
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.Change);
         Sql(QStringLiteral("PRAGMA ignore_check_constraints = ON; %1").arg(QString::fromUtf8(c.Change)));
-        QString error = QStringLiteral("<no exception>");
-        try {
-            const std::unique_ptr<TCandidato> lido = LoadTree(*FFacade, FCandidato->ID());
-            EXPECT_EQ(rgSudeste, lido->Avaliacao()->TabelaRegiao()) << c.Change;
-            EXPECT_EQ(taColetiva, lido->Avaliacao()->TipoAplicacao()) << c.Change;
-        } catch (const EConvertError &e) {
-            error = e.Message();
-        } catch (const EAppBusinessException &e) {
-            error = e.Message();
+        const QString alterado = Sql(QStringLiteral("SELECT * FROM Candidato JOIN Avaliacao;"));
+
+        const std::unique_ptr<TCandidato> lido = LoadTree(*FFacade, FCandidato->ID());
+        const TAvaliacao &avaliacao = *lido->Avaliacao();
+        QString invalido;
+        if (const TValorInvalido *valor = lido->ValorInvalido())
+            invalido = QStringLiteral("Candidato.%1: [%2]").arg(valor->Coluna, valor->Texto);
+        if (const TValorInvalido *valor = avaliacao.ValorInvalido())
+            invalido += QStringLiteral("Avaliacao.%1: [%2]").arg(valor->Coluna, valor->Texto);
+        EXPECT_EQ(QString::fromUtf8(c.Invalido), invalido);
+        // The other columns are read all the same; the unknown one keeps the
+        // property's value from before the read.
+        EXPECT_EQ(QStringLiteral("Ana"), lido->Nome());
+        EXPECT_EQ(QDate(2023, 12, 31), avaliacao.DataAplicacaoDoTeste().date());
+        const bool sexoInvalido =
+            lido->ValorInvalido() != nullptr && lido->ValorInvalido()->Coluna == QStringLiteral("Sexo");
+        EXPECT_EQ(sexoInvalido ? sNaoInformado : sMasculino, lido->Sexo());
+        EXPECT_EQ(2, avaliacao.GanchosT5());
+
+        if (!invalido.isEmpty()) {
+            lido->SetNome(QStringLiteral("Ana Lima"));
+            lido->Avaliacao()->SetNumeroLote(43);
+            const QString mensagem = ExceptionMessage<EDBError>([&] { SaveTree(*FFacade, *lido); });
+            EXPECT_TRUE(mensagem.contains(QStringLiteral("tem um valor inválido em"))) << mensagem.toStdString();
+            EXPECT_EQ(alterado, Sql(QStringLiteral("SELECT * FROM Candidato JOIN Avaliacao;")));
         }
-        EXPECT_EQ(*c.Error == '\0' ? QStringLiteral("<no exception>") : QString::fromUtf8(c.Error), error) << c.Change;
         Sql(QStringLiteral("UPDATE Candidato SET Sexo = 'M', GrauDeInstrucao = 'Ensino Médio Completo'; "
-                           "UPDATE Avaliacao SET Status = 'C', TipoAnaliseGancho = 'P', TipoTabelaProdutividade = 2;"));
+                           "UPDATE Avaliacao SET Status = 'C', TipoAnaliseGancho = 'P', TipoTabelaProdutividade = 2, "
+                           "TabelaRegiao = 'SE', TipoAplicacao = 'I';"));
     }
-    Sql(QStringLiteral("UPDATE Avaliacao SET TabelaRegiao = 'SE', TipoAplicacao = 'I';"));
     EXPECT_EQ(original, Sql(QStringLiteral("SELECT * FROM Candidato JOIN Avaliacao;")));
 }
 
