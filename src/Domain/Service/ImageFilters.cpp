@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "Domain/Model/Arredondar.h"
@@ -23,6 +24,8 @@ constexpr double kPageHeightInches = 12.554419;
 constexpr int kNoiseMaxPixels = 20;
 constexpr int kAdaptiveBlockSize = 17;
 constexpr double kAdaptiveConstant = 5.0;
+// Rows thresholded between two rounds of progress reports.
+constexpr int kZeSholdRowsPerStep = 128;
 
 cv::Scalar White(const cv::Mat &pixels) {
     return pixels.channels() == 1 ? cv::Scalar(255) : cv::Scalar(255, 255, 255);
@@ -89,18 +92,27 @@ void ImageFilters::ZeShold(WorkingImage &image) const {
     const int red = channels == 3 ? 2 : 0;
     const int height = result.rows;
     const int width = result.cols;
-    for (int r = 0; r < height; ++r) {
-        uchar *row = result.ptr<uchar>(r);
-        std::int64_t sum = 0;
-        for (int c = 0; c < width; ++c)
-            sum += row[c * channels + red];
-        const std::int64_t mean = sum / width;
-        for (int c = 0; c < width; ++c) {
-            if (row[c * channels + red] >= mean)
-                Whiten(row + c * channels, channels);
+    const auto threshold = [&](const cv::Range &rows) {
+        for (int r = rows.start; r < rows.end; ++r) {
+            uchar *row = result.ptr<uchar>(r);
+            std::int64_t sum = 0;
+            for (int c = 0; c < width; ++c)
+                sum += row[c * channels + red];
+            const std::int64_t mean = sum / width;
+            for (int c = 0; c < width; ++c) {
+                if (row[c * channels + red] >= mean)
+                    Whiten(row + c * channels, channels);
+            }
         }
+    };
+    // Rows are independent: a band of them is thresholded in parallel, then
+    // the progress of each of its rows is reported here, in order.
+    for (int first = 0; first < height; first += kZeSholdRowsPerStep) {
+        const int last = std::min(height, first + kZeSholdRowsPerStep);
+        cv::parallel_for_(cv::Range(first, last), threshold);
         if (FProgress)
-            FProgress(static_cast<int>(r * (100.0 / height)));
+            for (int r = first; r < last; ++r)
+                FProgress(static_cast<int>(r * (100.0 / height)));
     }
     image.ApplyFilter(Filter::ZeShold, 0.0, std::move(result));
     if (FProgress)
@@ -169,15 +181,18 @@ void ImageFilters::RemovePixels(WorkingImage &image) const {
         for (const BlackRegions::Run &run : regions.RowRuns(r))
             sizes[static_cast<size_t>(run.Region)] += run.End - run.Start + 1;
 
-    cv::Mat result = source.clone();
+    cv::Mat result(source.size(), source.type());
     const int channels = result.channels();
-    for (int r = 0; r < regions.Height(); ++r) {
-        uchar *row = result.ptr<uchar>(r);
-        for (const BlackRegions::Run &run : regions.RowRuns(r))
-            if (sizes[static_cast<size_t>(run.Region)] <= kNoiseMaxPixels)
-                std::fill_n(row + run.Start * channels, (run.End - run.Start + 1) * channels,
-                            uchar{255});
-    }
+    cv::parallel_for_(cv::Range(0, regions.Height()), [&](const cv::Range &rows) {
+        for (int r = rows.start; r < rows.end; ++r) {
+            uchar *row = result.ptr<uchar>(r);
+            std::copy_n(source.ptr<uchar>(r), static_cast<size_t>(result.cols) * channels, row);
+            for (const BlackRegions::Run &run : regions.RowRuns(r))
+                if (sizes[static_cast<size_t>(run.Region)] <= kNoiseMaxPixels)
+                    std::fill_n(row + run.Start * channels, (run.End - run.Start + 1) * channels,
+                                uchar{255});
+        }
+    });
     if (channels != 1)
         cv::cvtColor(result, result, cv::COLOR_BGR2GRAY);
     image.ApplyFilter(Filter::RemovePixels, 0.0, std::move(result));

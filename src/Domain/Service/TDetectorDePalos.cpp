@@ -1,7 +1,12 @@
 #include "Domain/Service/TDetectorDePalos.h"
 
 #include <cmath>
+#include <cstddef>
+#include <numeric>
 #include <utility>
+#include <vector>
+
+#include <opencv2/core/utility.hpp>
 
 #include "Domain/Model/Arredondar.h"
 #include "Domain/Model/ILoggerService.h"
@@ -102,11 +107,29 @@ void TDetectorDePalos::DetectarPalosDoConjunto(TConjuntoDePalos &conjunto,
 void TDetectorDePalos::RemoverPalosDeConjuntosAnteriores(const TConjuntoDePalosLista &conjuntos,
                                                          int posicao, IMyBitmap &imagem) {
     TPalos &palos = conjuntos[posicao].Palos();
+    // The first earlier set that holds each stroke, looked up for all strokes
+    // in parallel; the earlier sets are only read.
+    std::vector<int> primeiroDono(static_cast<std::size_t>(palos.Count()), posicao);
+    cv::parallel_for_(cv::Range(0, palos.Count()), [&](const cv::Range &faixa) {
+        for (int i = faixa.start; i < faixa.end; ++i) {
+            int p = 0;
+            while (p < posicao && !PossuiPalo(conjuntos[p], palos[i]))
+                ++p;
+            primeiroDono[static_cast<std::size_t>(i)] = p;
+        }
+    });
+    // Deleted here, in the order in which one earlier set after the other
+    // takes its strokes away, each from the last stroke to the first.
+    std::vector<int> restantes(primeiroDono.size());
+    std::iota(restantes.begin(), restantes.end(), 0);
     for (int p = 0; p < posicao; ++p) {
-        const TConjuntoDePalos &anterior = conjuntos[p];
-        for (int i = palos.Count() - 1; i >= 0; --i)
-            if (PossuiPalo(anterior, palos[i]))
-                ExcluirPalo(palos, i, imagem);
+        for (int i = static_cast<int>(restantes.size()) - 1; i >= 0; --i) {
+            if (primeiroDono[static_cast<std::size_t>(restantes[static_cast<std::size_t>(i)])] !=
+                p)
+                continue;
+            ExcluirPalo(palos, i, imagem);
+            restantes.erase(restantes.begin() + i);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,25 @@ TEST(ImageFilters, ZeSholdReportsProgressPerRowThenFinishes) {
     filters.ZeShold(image);
     // Trunc(r x (100 / 3)), then 100, then the finish handler; no pump.
     EXPECT_EQ((std::vector<int>{0, 33, 66, 100, -2}), events);
+
+    // A tall image is thresholded in parallel, yet every row is reported, in
+    // order and on the calling thread.
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<int> percents;
+    int elsewhere = 0;
+    const ImageFilters tall({}, [&](int percent) {
+        elsewhere += std::this_thread::get_id() != caller ? 1 : 0;
+        percents.push_back(percent);
+    });
+    WorkingImage big(cv::Mat(1000, 5, CV_8UC1, cv::Scalar(9)), 600, 600);
+    tall.ZeShold(big);
+    std::vector<int> expected;
+    for (int r = 0; r < 1000; ++r)
+        expected.push_back(static_cast<int>(r * (100.0 / 1000)));
+    expected.push_back(100);
+    EXPECT_EQ(expected, percents);
+    EXPECT_EQ(0, elsewhere);
+    EXPECT_EQ(0, cv::countNonZero(big.Pixels() != 255));
 }
 
 TEST(ImageFilters, WhiteBalanceStretchesEachChannelFromItsTopHalfPercent) {
