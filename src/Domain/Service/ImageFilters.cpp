@@ -23,7 +23,8 @@ constexpr double kPageWidthInches = 8.435;
 constexpr double kPageHeightInches = 12.554419;
 constexpr int kNoiseMaxPixels = 20;
 constexpr int kAdaptiveBlockSize = 17;
-constexpr double kAdaptiveConstant = 5.0;
+constexpr int kAdaptiveConstant = 5;
+constexpr int kAdaptiveRowsPerBand = 64;
 // Rows thresholded between two rounds of progress reports.
 constexpr int kZeSholdRowsPerStep = 128;
 
@@ -57,6 +58,43 @@ std::array<int, 3> WhiteLevels(const cv::Mat &pixels) {
         levels[c] = level;
     }
     return levels;
+}
+
+// cv::adaptiveThreshold with a Gaussian-weighted neighbourhood, binary type,
+// maximum 255, block 17 and constant 5, band by band in parallel: the
+// Gaussian mean is taken in floating point and rounded back to 8 bits, as
+// OpenCV takes it, and a pixel becomes 255 when it is above that mean minus
+// 5. Each band's blur reads the rows around it from the whole image and
+// replicates only the image's own edges, so every pixel gets the value a
+// blur of the whole image gives it.
+cv::Mat AdaptiveThreshold(const cv::Mat &grey) {
+    cv::Mat levels(grey.size(), CV_32FC1);
+    cv::parallel_for_(cv::Range(0, grey.rows), [&](const cv::Range &rows) {
+        grey.rowRange(rows.start, rows.end)
+            .convertTo(levels.rowRange(rows.start, rows.end), CV_32F);
+    });
+    cv::Mat result(grey.size(), CV_8UC1);
+    const int bands = (grey.rows + kAdaptiveRowsPerBand - 1) / kAdaptiveRowsPerBand;
+    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range &range) {
+        cv::Mat blurred;
+        cv::Mat mean;
+        for (int b = range.start; b < range.end; ++b) {
+            const int first = b * kAdaptiveRowsPerBand;
+            const int last = std::min(grey.rows, first + kAdaptiveRowsPerBand);
+            cv::GaussianBlur(levels.rowRange(first, last), blurred,
+                             cv::Size(kAdaptiveBlockSize, kAdaptiveBlockSize), 0, 0,
+                             cv::BORDER_REPLICATE);
+            blurred.convertTo(mean, CV_8U);
+            for (int r = first; r < last; ++r) {
+                const uchar *pixel = grey.ptr<uchar>(r);
+                const uchar *around = mean.ptr<uchar>(r - first);
+                uchar *out = result.ptr<uchar>(r);
+                for (int c = 0; c < grey.cols; ++c)
+                    out[c] = pixel[c] - around[c] > -kAdaptiveConstant ? 255 : 0;
+            }
+        }
+    });
+    return result;
 }
 
 } // namespace
@@ -156,9 +194,7 @@ void ImageFilters::ThresholdAdaptive(WorkingImage &image) const {
         grey = image.Pixels();
     else
         cv::cvtColor(image.Pixels(), grey, cv::COLOR_BGR2GRAY);
-    cv::Mat result;
-    cv::adaptiveThreshold(grey, result, 255.0, cv::ADAPTIVE_THRESH_GAUSSIAN_C, cv::THRESH_BINARY,
-                          kAdaptiveBlockSize, kAdaptiveConstant);
+    cv::Mat result = AdaptiveThreshold(grey);
     image.ApplyFilter(Filter::ThresholdAdaptive, 0.0, std::move(result));
     PumpMessages();
 }
