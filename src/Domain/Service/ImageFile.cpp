@@ -59,8 +59,7 @@ struct JpegHeader {
 };
 
 bool IsFrameHeader(quint8 marker) {
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-           marker != 0xCC;
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
 // Walks the marker segments up to the start of the scan, reading the JFIF
@@ -96,7 +95,7 @@ JpegHeader ReadJpegHeader(QIODevice &device) {
                 header.densityX = BigEndian(data, 8, 2);
                 header.densityY = BigEndian(data, 10, 2);
                 header.density = {pos + 4 + 7, (header.units == 1 || header.units == 2) &&
-                                                    header.densityX > 0 && header.densityY > 0};
+                                                   header.densityX > 0 && header.densityY > 0};
             }
         } else if (marker == 0xC4) {
             header.huffmanTables = true;
@@ -255,7 +254,8 @@ WorkingImage ImageFile::Read() const {
             throw corrupt(reader.errorString());
         if (static_cast<std::int64_t>(size.width()) * size.height() > kMaxPixels)
             throw EFolhaDeTesteFileError(
-                QStringLiteral("A imagem [%1] tem %2 x %3 pixels, acima do limite de 60 megapixels.")
+                QStringLiteral(
+                    "A imagem [%1] tem %2 x %3 pixels, acima do limite de 60 megapixels.")
                     .arg(shown)
                     .arg(size.width())
                     .arg(size.height()));

@@ -37,16 +37,19 @@ TObjetosDetectados TDetectorDeObjetosLabeling::Detectar(IMyBitmap &myBitmap, con
         // From here the image is only read: its hash is taken while the cut
         // image is labelled again.
         QString hash;
-        cv::parallel_for_(cv::Range(0, 2), [&](const cv::Range &tarefas) {
-            for (int tarefa = tarefas.start; tarefa < tarefas.end; ++tarefa) {
-                if (tarefa == 0) {
-                    hash = myBitmap.GetHash();
-                } else if (dividiu) {
-                    Limpar();
-                    Rotular(myBitmap);
+        cv::parallel_for_(
+            cv::Range(0, 2),
+            [&](const cv::Range &tarefas) {
+                for (int tarefa = tarefas.start; tarefa < tarefas.end; ++tarefa) {
+                    if (tarefa == 0) {
+                        hash = myBitmap.GetHash();
+                    } else if (dividiu) {
+                        Limpar();
+                        Rotular(myBitmap);
+                    }
                 }
-            }
-        }, 2);
+            },
+            2);
         CentralizarExtremos();
         FImageHash = hash;
     }

@@ -139,8 +139,8 @@ void TDetectorDePalos::RemoverPalosDeConjuntosAnteriores(const TConjuntoDePalosL
     std::iota(restantes.begin(), restantes.end(), 0);
     for (int p = 0; p < posicao; ++p) {
         for (int i = static_cast<int>(restantes.size()) - 1; i >= 0; --i) {
-            if (primeiroDono[static_cast<std::size_t>(restantes[static_cast<std::size_t>(i)])] !=
-                p)
+            const auto original = static_cast<std::size_t>(restantes[static_cast<std::size_t>(i)]);
+            if (primeiroDono[original] != p)
                 continue;
             ExcluirPalo(palos, i, imagem);
             restantes.erase(restantes.begin() + i);

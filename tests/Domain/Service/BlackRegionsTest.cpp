@@ -40,10 +40,9 @@ struct RandomInkCase {
 // the image: every pixel must fall in the region OpenCV gives it.
 TEST(BlackRegions, NumbersTheEightConnectedRegionsByTheirFirstPixel) {
     // The taller ones are labelled in bands of rows joined at their seams.
-    const RandomInkCase cases[] = {{37, 23, 0.1},   {37, 23, 0.45},  {37, 23, 0.7},
-                                   {1, 40, 0.5},    {40, 1, 0.5},    {2, 2, 1.0},
-                                   {5, 3, 0.0},     {301, 200, 0.45}, {97, 260, 0.6},
-                                   {64, 193, 0.3},  {3, 500, 0.7},   {120, 129, 1.0}};
+    const RandomInkCase cases[] = {{37, 23, 0.1},  {37, 23, 0.45}, {37, 23, 0.7}, {1, 40, 0.5},
+                                   {40, 1, 0.5},   {2, 2, 1.0},    {5, 3, 0.0},   {301, 200, 0.45},
+                                   {97, 260, 0.6}, {64, 193, 0.3}, {3, 500, 0.7}, {120, 129, 1.0}};
     cv::RNG rng(11);
     for (const RandomInkCase &c : cases) {
         cv::Mat pixels(c.height, c.width, CV_8UC1);
