@@ -1,9 +1,11 @@
 #include <sys/resource.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 
 #include <benchmark/benchmark.h>
+#include <opencv2/imgcodecs.hpp>
 
 #include <QTemporaryDir>
 
@@ -23,9 +25,12 @@
 
 // Loading, filtering and stroke detection of a synthetic sheet of about 1,300
 // strokes. Budget on the development machine: the filters of a 200-dpi sheet
-// under 150 ms, the detection of all its stroke sets under 500 ms.
+// under 150 ms, the detection of all its stroke sets under 500 ms; reading a
+// 200-dpi sheet within 1.2 times OpenCV's own reading of the file.
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 SheetGenerator::Options SheetOptions(int dpi) {
     SheetGenerator::Options options;
@@ -53,10 +58,27 @@ void ReportPeakMemory(benchmark::State &state) {
     state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// OpenCV's own reading of the same file is timed alongside ("ratio").
 void BM_ReadSheet(benchmark::State &state) {
     const QString file = SheetFile(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    const std::string name = file.toStdString();
+    Clock::duration nosso{};
+    Clock::duration referencia{};
+    for (auto _ : state) {
+        const Clock::time_point inicio = Clock::now();
         benchmark::DoNotOptimize(ImageFile(file).Read());
+        nosso += Clock::now() - inicio;
+
+        state.PauseTiming();
+        const Clock::time_point inicioDaReferencia = Clock::now();
+        benchmark::DoNotOptimize(cv::imread(name, cv::IMREAD_GRAYSCALE));
+        referencia += Clock::now() - inicioDaReferencia;
+        state.ResumeTiming();
+    }
+    state.counters["imread_ms"] = 1000 * std::chrono::duration<double>(referencia).count() /
+                                  static_cast<double>(state.iterations());
+    state.counters["ratio"] = std::chrono::duration<double>(nosso).count() /
+                              std::chrono::duration<double>(referencia).count();
     ReportPeakMemory(state);
 }
 BENCHMARK(BM_ReadSheet)->Arg(200)->Arg(600)->Unit(benchmark::kMillisecond);

@@ -27,8 +27,8 @@
 // Measuring a generated 200-dpi sheet of about 1,400 strokes. Budget on the
 // development machine: ordering its sets, the measurement and the suspect
 // search under 50 ms; the whole road from its JPEG file to its suspect
-// strokes under 1 s, and within 1.5 times a plain OpenCV pass over the same
-// file (reported as "ratio").
+// strokes under 1 s, and within 0.8 times a plain OpenCV pass over the same
+// file at the default number of threads (reported as "ratio").
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <limits>
 
+#include <opencv2/core/utility.hpp>
+
 #include <QString>
 
 #include "Domain/Model/PlatformExceptions.h"
@@ -48,6 +50,15 @@ public:
         return regions;
     }
 
+    // Takes the labels of another table after this one's; returns by how
+    // much they moved.
+    std::int32_t Append(const Equivalences &other) {
+        const auto offset = static_cast<std::int32_t>(FParent.size()) - 1;
+        for (std::size_t i = 1; i < other.FParent.size(); ++i)
+            FParent.push_back(other.FParent[i] + offset);
+        return offset;
+    }
+
     std::int32_t RegionOf(std::int32_t label) const {
         return FParent[static_cast<std::size_t>(label)];
     }
@@ -67,6 +78,64 @@ private:
 
 } // namespace
 
+namespace {
+
+// Rows per band of the parallel labelling: bands are labelled on their own
+// and joined at their seams, which gives the same regions, numbered the same,
+// whatever the number of bands.
+constexpr int kRowsPerBand = 64;
+
+// The runs of a band of rows with labels of its own, numbered from 1 in the
+// order of the band's scan.
+struct Band {
+    std::vector<BlackRegions::Run> Runs;
+    // Runs of the band's row i start at Runs[RowStart[i]].
+    std::vector<std::size_t> RowStart;
+    Equivalences Labels;
+};
+
+// Labels rows first to last - 1: the runs of each row, with a provisional
+// label taken from the runs of the row above in the band that touch them
+// (eight-connected: from one column left of the run to one column right).
+void LabelBand(Band &band, const std::vector<const std::uint8_t *> &rows, int first, int last,
+               std::size_t width) {
+    band.RowStart.reserve(static_cast<std::size_t>(last - first) + 1);
+    band.RowStart.push_back(0);
+    for (int r = first; r < last; ++r) {
+        const std::uint8_t *pixels = rows[static_cast<std::size_t>(r)];
+        const std::uint8_t *rowEnd = pixels + width;
+        const auto nextBlack = [rowEnd](const std::uint8_t *from) {
+            const void *black = std::memchr(from, 0, static_cast<std::size_t>(rowEnd - from));
+            return black != nullptr ? static_cast<const std::uint8_t *>(black) : rowEnd;
+        };
+        const std::size_t i = band.RowStart.size() - 1;
+        std::size_t above = i > 0 ? band.RowStart[i - 1] : 0;
+        const std::size_t aboveEnd = band.Runs.size();
+        for (const std::uint8_t *p = nextBlack(pixels); p != rowEnd; p = nextBlack(p)) {
+            const std::uint8_t *after =
+                std::find_if(p, rowEnd, [](std::uint8_t pixel) { return pixel != 0; });
+            const auto start = static_cast<std::int32_t>(p - pixels);
+            const auto end = static_cast<std::int32_t>(after - pixels) - 1;
+            // A run above that ends left of this run's reach touches no later
+            // run of this row either.
+            while (above < aboveEnd && band.Runs[above].End < start - 1)
+                ++above;
+            std::int32_t label = 0;
+            for (std::size_t k = above; k < aboveEnd && band.Runs[k].Start <= end + 1; ++k) {
+                if (label == 0)
+                    label = band.Runs[k].Region;
+                else
+                    band.Labels.Join(band.Runs[k].Region, label);
+            }
+            band.Runs.push_back({start, end, label != 0 ? label : band.Labels.NewLabel()});
+            p = after;
+        }
+        band.RowStart.push_back(band.Runs.size());
+    }
+}
+
+} // namespace
+
 BlackRegions::BlackRegions(int width, int height, const RowReader &rowReader)
     : FWidth(width), FHeight(height) {
     const auto w = static_cast<std::size_t>(width);
@@ -76,47 +145,63 @@ BlackRegions::BlackRegions(int width, int height, const RowReader &rowReader)
             QStringLiteral("A imagem de %1 x %2 pixels é grande demais para ser rotulada.")
                 .arg(width)
                 .arg(height));
-    FRowStart.reserve(h + 1);
 
-    // First pass: the runs of each row, with a provisional label taken from
-    // the runs of the row above that touch them (eight-connected: from one
-    // column left of the run to one column right of it).
+    // The rows are asked for here, on the calling thread; the bands only read
+    // the bytes.
+    std::vector<const std::uint8_t *> rows(h);
+    for (std::size_t r = 0; r < h; ++r)
+        rows[r] = rowReader(static_cast<int>(r));
+
+    const int bandCount = (height + kRowsPerBand - 1) / kRowsPerBand;
+    std::vector<Band> bands(static_cast<std::size_t>(bandCount));
+    cv::parallel_for_(cv::Range(0, bandCount), [&](const cv::Range &range) {
+        for (int b = range.start; b < range.end; ++b)
+            LabelBand(bands[static_cast<std::size_t>(b)], rows, b * kRowsPerBand,
+                      std::min(height, (b + 1) * kRowsPerBand), w);
+    });
+
+    // The bands' labels follow each other in scan order, so the first label
+    // of a region is still the label of its first run.
     Equivalences equivalences;
-    for (std::size_t r = 0; r < h; ++r) {
-        const std::uint8_t *pixels = rowReader(static_cast<int>(r));
-        const std::uint8_t *rowEnd = pixels + w;
-        const auto nextBlack = [rowEnd](const std::uint8_t *from) {
-            const void *black = std::memchr(from, 0, static_cast<std::size_t>(rowEnd - from));
-            return black != nullptr ? static_cast<const std::uint8_t *>(black) : rowEnd;
-        };
-        std::size_t above = r > 0 ? FRowStart[r - 1] : 0;
-        const std::size_t aboveEnd = FRuns.size();
-        for (const std::uint8_t *p = nextBlack(pixels); p != rowEnd; p = nextBlack(p)) {
-            const std::uint8_t *after =
-                std::find_if(p, rowEnd, [](std::uint8_t pixel) { return pixel != 0; });
-            const auto start = static_cast<std::int32_t>(p - pixels);
-            const auto end = static_cast<std::int32_t>(after - pixels) - 1;
-            // A run above that ends left of this run's reach touches no later
-            // run of this row either.
-            while (above < aboveEnd && FRuns[above].End < start - 1)
-                ++above;
-            std::int32_t label = 0;
-            for (std::size_t k = above; k < aboveEnd && FRuns[k].Start <= end + 1; ++k) {
-                if (label == 0)
-                    label = FRuns[k].Region;
-                else
-                    equivalences.Join(FRuns[k].Region, label);
-            }
-            FRuns.push_back({start, end, label != 0 ? label : equivalences.NewLabel()});
-            p = after;
+    std::vector<std::int32_t> offsets(bands.size(), 0);
+    std::size_t runCount = 0;
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        offsets[b] = equivalences.Append(bands[b].Labels);
+        runCount += bands[b].Runs.size();
+    }
+    FRuns.reserve(runCount);
+    FRowStart.reserve(h + 1);
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        const std::size_t base = FRuns.size();
+        for (BlackRegions::Run run : bands[b].Runs) {
+            run.Region += offsets[b];
+            FRuns.push_back(run);
         }
-        FRowStart.push_back(FRuns.size());
+        for (std::size_t i = 1; i < bands[b].RowStart.size(); ++i)
+            FRowStart.push_back(base + bands[b].RowStart[i]);
+        bands[b] = Band();
     }
 
-    // Second pass: region numbers.
+    // The seams: the first row of each band against the last row of the band
+    // above, with the same reach as inside a band.
+    for (int r = kRowsPerBand; r < height; r += kRowsPerBand) {
+        const std::span<const Run> upper = RowRuns(r - 1);
+        std::size_t above = 0;
+        for (const Run &run : RowRuns(r)) {
+            while (above < upper.size() && upper[above].End < run.Start - 1)
+                ++above;
+            for (std::size_t k = above; k < upper.size() && upper[k].Start <= run.End + 1; ++k)
+                equivalences.Join(upper[k].Region, run.Region);
+        }
+    }
+
+    // Region numbers.
     FCount = equivalences.Number();
-    for (Run &run : FRuns)
-        run.Region = equivalences.RegionOf(run.Region);
+    cv::parallel_for_(cv::Range(0, static_cast<int>(FRuns.size())), [&](const cv::Range &range) {
+        for (int i = range.start; i < range.end; ++i)
+            FRuns[static_cast<std::size_t>(i)].Region =
+                equivalences.RegionOf(FRuns[static_cast<std::size_t>(i)].Region);
+    });
 }
 
 std::span<const BlackRegions::Run> BlackRegions::RowRuns(int row) const {

@@ -10,7 +10,8 @@
 // kept as the runs of black pixels of each row. Regions are numbered 1, 2,
 // ... in the order of their first pixel in the row-by-row scan (topmost, then
 // leftmost); 0 stands for the background. Labelling reads each row once and
-// handles black pixels run by run, so its cost follows the ink, not the page.
+// handles black pixels run by run, so its cost follows the ink, not the page;
+// bands of rows are labelled in parallel and joined at their seams.
 class BlackRegions {
 public:
     // Columns Start to End, inclusive, of one row, all in region Region.

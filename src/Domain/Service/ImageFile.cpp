@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <opencv2/imgcodecs.hpp>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -44,37 +46,63 @@ quint32 BigEndian(const QByteArray &bytes, int at, int count) {
     return value;
 }
 
-// Walks the marker segments up to the start of the scan, looking for the JFIF
-// header. Qt reports a default resolution when the density is missing, has no
-// unit or is zero, so only units 1 (per inch) or 2 (per cm) with non-zero
-// densities count as known.
-DensityRecord FindJfifDensity(QIODevice &device) {
+// What the headers of a JPEG file say before its first scan.
+struct JpegHeader {
+    DensityRecord density;
+    // The JFIF units (1 per inch, 2 per cm) and densities.
+    int units = 0;
+    quint32 densityX = 0;
+    quint32 densityY = 0;
+    // Colour components of the frame; 0 when no frame header came first.
+    int components = 0;
+    bool huffmanTables = false;
+};
+
+bool IsFrameHeader(quint8 marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// Walks the marker segments up to the start of the scan, reading the JFIF
+// header, the frame header and whether Huffman tables are defined. Qt reports
+// a default resolution when the density is missing, has no unit or is zero,
+// so only units 1 (per inch) or 2 (per cm) with non-zero densities count as
+// known.
+JpegHeader ReadJpegHeader(QIODevice &device) {
+    JpegHeader header;
     qint64 pos = 2;
     for (;;) {
         const QByteArray head = ReadAt(device, pos, 4);
         if (head.size() < 2 || static_cast<quint8>(head[0]) != 0xFF)
-            return {};
+            return header;
         const auto marker = static_cast<quint8>(head[1]);
         if (marker == 0xFF) {
             pos += 1;
             continue;
         }
         if (marker == 0xDA || marker == 0xD9 || head.size() < 4)
-            return {};
+            return header;
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
             pos += 2;
             continue;
         }
         const quint32 length = BigEndian(head, 2, 2);
         if (length < 2)
-            return {};
-        if (marker == 0xE0 && length >= 16) {
+            return header;
+        if (marker == 0xE0 && length >= 16 && header.density.offset < 0) {
             const QByteArray data = ReadAt(device, pos + 4, 12);
             if (data.size() == 12 && data.startsWith(QByteArrayView("JFIF\0", 5))) {
-                const auto units = static_cast<quint8>(data[7]);
-                return {pos + 4 + 7, (units == 1 || units == 2) && BigEndian(data, 8, 2) > 0 &&
-                                         BigEndian(data, 10, 2) > 0};
+                header.units = static_cast<quint8>(data[7]);
+                header.densityX = BigEndian(data, 8, 2);
+                header.densityY = BigEndian(data, 10, 2);
+                header.density = {pos + 4 + 7, (header.units == 1 || header.units == 2) &&
+                                                   header.densityX > 0 && header.densityY > 0};
             }
+        } else if (marker == 0xC4) {
+            header.huffmanTables = true;
+        } else if (IsFrameHeader(marker) && length >= 8 && header.components == 0) {
+            const QByteArray data = ReadAt(device, pos + 4, 6);
+            if (data.size() == 6)
+                header.components = static_cast<quint8>(data[5]);
         }
         pos += 2 + length;
     }
@@ -101,7 +129,7 @@ DensityRecord FindPngDensity(QIODevice &device) {
 }
 
 DensityRecord FindDensity(QIODevice &device, FileKind kind) {
-    return kind == FileKind::Jpeg ? FindJfifDensity(device) : FindPngDensity(device);
+    return kind == FileKind::Jpeg ? ReadJpegHeader(device).density : FindPngDensity(device);
 }
 
 // A decoder may fill a cut-off image with grey and report success; a complete
@@ -124,6 +152,16 @@ void ForgetDensity(QByteArray &bytes, FileKind kind) {
         bytes.replace(density.offset, 5, QByteArray("\x00\x00\x01\x00\x01", 5));
     else
         bytes.remove(density.offset, kPngDensityChunkSize);
+}
+
+// The resolution Qt gives a JFIF density: dots per metre truncated from dots
+// per inch, exact from dots per centimetre.
+int JfifDotsPerMeter(int units, quint32 density) {
+    return units == 1 ? static_cast<int>(100.0 * density / 2.54) : static_cast<int>(100 * density);
+}
+
+int DpiOf(int dotsPerMeter) {
+    return static_cast<int>(RoundHalfEven(dotsPerMeter * kInchesPerMetre));
 }
 
 bool IsGreyImage(const QImage &image) {
@@ -200,37 +238,63 @@ WorkingImage ImageFile::Read() const {
         throw EFolhaDeTesteFileError(
             QStringLiteral("O arquivo [%1] não é uma imagem JPEG ou PNG.").arg(shown));
 
-    const DensityRecord density = FindDensity(file, kind);
+    const JpegHeader jpeg = kind == FileKind::Jpeg ? ReadJpegHeader(file) : JpegHeader{};
+    const DensityRecord density = kind == FileKind::Jpeg ? jpeg.density : FindPngDensity(file);
     if (!EndsComplete(file, kind))
         throw corrupt(QStringLiteral("O fim da imagem não foi encontrado."));
-    if (!file.seek(0))
-        throw corrupt(file.errorString());
 
-    QImageReader reader(&file, kind == FileKind::Jpeg ? "jpeg" : "png");
-    // The pixels are analysed as stored; an orientation tag must not move them.
-    reader.setAutoTransform(false);
-    const QSize size = reader.size();
-    if (!size.isValid())
-        throw corrupt(reader.errorString());
-    if (static_cast<std::int64_t>(size.width()) * size.height() > kMaxPixels)
-        throw EFolhaDeTesteFileError(
-            QStringLiteral("A imagem [%1] tem %2 x %3 pixels, acima do limite de 60 megapixels.")
-                .arg(shown)
-                .arg(size.width())
-                .arg(size.height()));
+    const auto openReader = [&file, kind, &corrupt](QImageReader &reader) {
+        if (!file.seek(0))
+            throw corrupt(file.errorString());
+        reader.setDevice(&file);
+        reader.setFormat(kind == FileKind::Jpeg ? "jpeg" : "png");
+        // The pixels are analysed as stored; an orientation tag must not move them.
+        reader.setAutoTransform(false);
+    };
+    {
+        QImageReader reader;
+        openReader(reader);
+        const QSize size = reader.size();
+        if (!size.isValid())
+            throw corrupt(reader.errorString());
+        if (static_cast<std::int64_t>(size.width()) * size.height() > kMaxPixels)
+            throw EFolhaDeTesteFileError(
+                QStringLiteral(
+                    "A imagem [%1] tem %2 x %3 pixels, acima do limite de 60 megapixels.")
+                    .arg(shown)
+                    .arg(size.width())
+                    .arg(size.height()));
+    }
+
+    // OpenCV's decoder runs the same library with the same settings as Qt's
+    // for grey and YCbCr files. Files with other colour models, or without
+    // Huffman tables (which OpenCV would supply), keep Qt's decoder; so does
+    // a file OpenCV cannot decode, to be refused as Qt refuses it.
+    if (kind == FileKind::Jpeg && (jpeg.components == 1 || jpeg.components == 3) &&
+        jpeg.huffmanTables) {
+        if (!file.seek(0))
+            throw corrupt(file.errorString());
+        const QByteArray bytes = file.readAll();
+        cv::Mat pixels = cv::imdecode(
+            cv::Mat(1, static_cast<int>(bytes.size()), CV_8UC1, const_cast<char *>(bytes.data())),
+            cv::IMREAD_ANYCOLOR | cv::IMREAD_IGNORE_ORIENTATION);
+        if (!pixels.empty()) {
+            const int dpiX = density.known ? DpiOf(JfifDotsPerMeter(jpeg.units, jpeg.densityX)) : 0;
+            const int dpiY = density.known ? DpiOf(JfifDotsPerMeter(jpeg.units, jpeg.densityY)) : 0;
+            return WorkingImage(std::move(pixels), dpiX, dpiY);
+        }
+    }
+
+    QImageReader reader;
+    openReader(reader);
     // Room for the largest accepted image decoded as 32-bit colour.
     reader.setAllocationLimit(static_cast<int>(kMaxPixels * 4 / (1024 * 1024) + 1));
-
     QImage image;
     if (!reader.read(&image))
         throw corrupt(reader.errorString());
 
-    const int dpiX = density.known
-                         ? static_cast<int>(RoundHalfEven(image.dotsPerMeterX() * kInchesPerMetre))
-                         : 0;
-    const int dpiY = density.known
-                         ? static_cast<int>(RoundHalfEven(image.dotsPerMeterY() * kInchesPerMetre))
-                         : 0;
+    const int dpiX = density.known ? DpiOf(image.dotsPerMeterX()) : 0;
+    const int dpiY = density.known ? DpiOf(image.dotsPerMeterY()) : 0;
     // The working image takes its own copy of the pixels.
     const QImage converted = ToWorkingFormat(image);
     return WorkingImage(PixelsOf(converted), dpiX, dpiY);

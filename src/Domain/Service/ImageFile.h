@@ -24,7 +24,8 @@ public:
     const QString &FileName() const { return FFileName; }
 
     // Grey files (8 or 16 bits, or a grey palette) read as 8-bit grey, any
-    // other as 8-bit colour.
+    // other as 8-bit colour. Grey and YCbCr JPEG files are decoded by OpenCV,
+    // other JPEG files and PNG files by Qt, to the same pixels.
     WorkingImage Read() const;
 
     // quality 0..100.

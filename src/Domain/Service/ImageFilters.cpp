@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "Domain/Model/Arredondar.h"
@@ -22,7 +23,10 @@ constexpr double kPageWidthInches = 8.435;
 constexpr double kPageHeightInches = 12.554419;
 constexpr int kNoiseMaxPixels = 20;
 constexpr int kAdaptiveBlockSize = 17;
-constexpr double kAdaptiveConstant = 5.0;
+constexpr int kAdaptiveConstant = 5;
+constexpr int kAdaptiveRowsPerBand = 64;
+// Rows thresholded between two rounds of progress reports.
+constexpr int kZeSholdRowsPerStep = 128;
 
 cv::Scalar White(const cv::Mat &pixels) {
     return pixels.channels() == 1 ? cv::Scalar(255) : cv::Scalar(255, 255, 255);
@@ -54,6 +58,43 @@ std::array<int, 3> WhiteLevels(const cv::Mat &pixels) {
         levels[c] = level;
     }
     return levels;
+}
+
+// cv::adaptiveThreshold with a Gaussian-weighted neighbourhood, binary type,
+// maximum 255, block 17 and constant 5, band by band in parallel: the
+// Gaussian mean is taken in floating point and rounded back to 8 bits, as
+// OpenCV takes it, and a pixel becomes 255 when it is above that mean minus
+// 5. Each band's blur reads the rows around it from the whole image and
+// replicates only the image's own edges, so every pixel gets the value a
+// blur of the whole image gives it.
+cv::Mat AdaptiveThreshold(const cv::Mat &grey) {
+    cv::Mat levels(grey.size(), CV_32FC1);
+    cv::parallel_for_(cv::Range(0, grey.rows), [&](const cv::Range &rows) {
+        grey.rowRange(rows.start, rows.end)
+            .convertTo(levels.rowRange(rows.start, rows.end), CV_32F);
+    });
+    cv::Mat result(grey.size(), CV_8UC1);
+    const int bands = (grey.rows + kAdaptiveRowsPerBand - 1) / kAdaptiveRowsPerBand;
+    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range &range) {
+        cv::Mat blurred;
+        cv::Mat mean;
+        for (int b = range.start; b < range.end; ++b) {
+            const int first = b * kAdaptiveRowsPerBand;
+            const int last = std::min(grey.rows, first + kAdaptiveRowsPerBand);
+            cv::GaussianBlur(levels.rowRange(first, last), blurred,
+                             cv::Size(kAdaptiveBlockSize, kAdaptiveBlockSize), 0, 0,
+                             cv::BORDER_REPLICATE);
+            blurred.convertTo(mean, CV_8U);
+            for (int r = first; r < last; ++r) {
+                const uchar *pixel = grey.ptr<uchar>(r);
+                const uchar *around = mean.ptr<uchar>(r - first);
+                uchar *out = result.ptr<uchar>(r);
+                for (int c = 0; c < grey.cols; ++c)
+                    out[c] = pixel[c] - around[c] > -kAdaptiveConstant ? 255 : 0;
+            }
+        }
+    });
+    return result;
 }
 
 } // namespace
@@ -89,18 +130,27 @@ void ImageFilters::ZeShold(WorkingImage &image) const {
     const int red = channels == 3 ? 2 : 0;
     const int height = result.rows;
     const int width = result.cols;
-    for (int r = 0; r < height; ++r) {
-        uchar *row = result.ptr<uchar>(r);
-        std::int64_t sum = 0;
-        for (int c = 0; c < width; ++c)
-            sum += row[c * channels + red];
-        const std::int64_t mean = sum / width;
-        for (int c = 0; c < width; ++c) {
-            if (row[c * channels + red] >= mean)
-                Whiten(row + c * channels, channels);
+    const auto threshold = [&](const cv::Range &rows) {
+        for (int r = rows.start; r < rows.end; ++r) {
+            uchar *row = result.ptr<uchar>(r);
+            std::int64_t sum = 0;
+            for (int c = 0; c < width; ++c)
+                sum += row[c * channels + red];
+            const std::int64_t mean = sum / width;
+            for (int c = 0; c < width; ++c) {
+                if (row[c * channels + red] >= mean)
+                    Whiten(row + c * channels, channels);
+            }
         }
+    };
+    // Rows are independent: a band of them is thresholded in parallel, then
+    // the progress of each of its rows is reported here, in order.
+    for (int first = 0; first < height; first += kZeSholdRowsPerStep) {
+        const int last = std::min(height, first + kZeSholdRowsPerStep);
+        cv::parallel_for_(cv::Range(first, last), threshold);
         if (FProgress)
-            FProgress(static_cast<int>(r * (100.0 / height)));
+            for (int r = first; r < last; ++r)
+                FProgress(static_cast<int>(r * (100.0 / height)));
     }
     image.ApplyFilter(Filter::ZeShold, 0.0, std::move(result));
     if (FProgress)
@@ -144,9 +194,7 @@ void ImageFilters::ThresholdAdaptive(WorkingImage &image) const {
         grey = image.Pixels();
     else
         cv::cvtColor(image.Pixels(), grey, cv::COLOR_BGR2GRAY);
-    cv::Mat result;
-    cv::adaptiveThreshold(grey, result, 255.0, cv::ADAPTIVE_THRESH_GAUSSIAN_C, cv::THRESH_BINARY,
-                          kAdaptiveBlockSize, kAdaptiveConstant);
+    cv::Mat result = AdaptiveThreshold(grey);
     image.ApplyFilter(Filter::ThresholdAdaptive, 0.0, std::move(result));
     PumpMessages();
 }
@@ -169,15 +217,18 @@ void ImageFilters::RemovePixels(WorkingImage &image) const {
         for (const BlackRegions::Run &run : regions.RowRuns(r))
             sizes[static_cast<size_t>(run.Region)] += run.End - run.Start + 1;
 
-    cv::Mat result = source.clone();
+    cv::Mat result(source.size(), source.type());
     const int channels = result.channels();
-    for (int r = 0; r < regions.Height(); ++r) {
-        uchar *row = result.ptr<uchar>(r);
-        for (const BlackRegions::Run &run : regions.RowRuns(r))
-            if (sizes[static_cast<size_t>(run.Region)] <= kNoiseMaxPixels)
-                std::fill_n(row + run.Start * channels, (run.End - run.Start + 1) * channels,
-                            uchar{255});
-    }
+    cv::parallel_for_(cv::Range(0, regions.Height()), [&](const cv::Range &rows) {
+        for (int r = rows.start; r < rows.end; ++r) {
+            uchar *row = result.ptr<uchar>(r);
+            std::copy_n(source.ptr<uchar>(r), static_cast<size_t>(result.cols) * channels, row);
+            for (const BlackRegions::Run &run : regions.RowRuns(r))
+                if (sizes[static_cast<size_t>(run.Region)] <= kNoiseMaxPixels)
+                    std::fill_n(row + run.Start * channels, (run.End - run.Start + 1) * channels,
+                                uchar{255});
+        }
+    });
     if (channels != 1)
         cv::cvtColor(result, result, cv::COLOR_BGR2GRAY);
     image.ApplyFilter(Filter::RemovePixels, 0.0, std::move(result));

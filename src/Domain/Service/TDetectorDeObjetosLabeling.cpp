@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include <opencv2/core/utility.hpp>
+
 #include <QRect>
 
 #include "Domain/Model/PlatformExceptions.h"
@@ -31,12 +33,25 @@ TObjetosDetectados TDetectorDeObjetosLabeling::Detectar(IMyBitmap &myBitmap, con
     if (FImageHash.isEmpty() || myBitmap.GetHash() != FImageHash) {
         Limpar();
         Rotular(myBitmap);
-        if (DividirObjetosLargos(myBitmap)) {
-            Limpar();
-            Rotular(myBitmap);
-        }
+        const bool dividiu = DividirObjetosLargos(myBitmap);
+        // From here the image is only read: its hash is taken while the cut
+        // image is labelled again.
+        QString hash;
+        cv::parallel_for_(
+            cv::Range(0, 2),
+            [&](const cv::Range &tarefas) {
+                for (int tarefa = tarefas.start; tarefa < tarefas.end; ++tarefa) {
+                    if (tarefa == 0) {
+                        hash = myBitmap.GetHash();
+                    } else if (dividiu) {
+                        Limpar();
+                        Rotular(myBitmap);
+                    }
+                }
+            },
+            2);
         CentralizarExtremos();
-        FImageHash = myBitmap.GetHash();
+        FImageHash = hash;
     }
     return Selecionar(reta);
 }

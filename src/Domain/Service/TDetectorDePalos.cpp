@@ -1,7 +1,14 @@
 #include "Domain/Service/TDetectorDePalos.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <numeric>
 #include <utility>
+#include <vector>
+
+#include <opencv2/core/utility.hpp>
 
 #include "Domain/Model/Arredondar.h"
 #include "Domain/Model/ILoggerService.h"
@@ -20,19 +27,24 @@ constexpr double kMaiorPalo = 2.0;
 // Ends closer than this, in pixels, are the same end.
 constexpr double kMesmaPonta = 0.01;
 
-bool MesmoPonto(const TPonto &a, const TPonto &b) {
-    return std::abs(a.X() - b.X()) < kMesmaPonta && std::abs(a.Y() - b.Y()) < kMesmaPonta;
+// A stroke's top and base: X and Y of each.
+using Pontas = std::array<double, 4>;
+
+Pontas PontasDe(const TPalo &palo) {
+    return {palo.Topo().X(), palo.Topo().Y(), palo.Base().X(), palo.Base().Y()};
 }
 
-bool MesmoPalo(const TPalo &a, const TPalo &b) {
-    return MesmoPonto(a.Topo(), b.Topo()) && MesmoPonto(a.Base(), b.Base());
+// The same stroke: both its ends within kMesmaPonta in X and in Y.
+bool MesmoPalo(const Pontas &a, const Pontas &b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!(std::abs(a[i] - b[i]) < kMesmaPonta))
+            return false;
+    return true;
 }
 
-bool PossuiPalo(const TConjuntoDePalos &conjunto, const TPalo &palo) {
-    for (const TPalo &outro : conjunto.Palos())
-        if (MesmoPalo(outro, palo))
-            return true;
-    return false;
+bool PossuiPalo(const std::vector<Pontas> &conjunto, const Pontas &palo) {
+    return std::any_of(conjunto.begin(), conjunto.end(),
+                       [&palo](const Pontas &outro) { return MesmoPalo(outro, palo); });
 }
 
 } // namespace
@@ -106,12 +118,38 @@ void TDetectorDePalos::DetectarPalosDoConjunto(TConjuntoDePalos &conjunto,
 
 void TDetectorDePalos::RemoverPalosDeConjuntosAnteriores(const TConjuntoDePalosLista &conjuntos,
                                                          int posicao, IMyBitmap &imagem) {
+    // The ends of the strokes of every earlier set, read line by line in
+    // parallel, then the first earlier set that holds each stroke of this
+    // one, looked up for all its strokes in parallel.
+    std::vector<std::vector<Pontas>> anteriores(static_cast<std::size_t>(posicao));
+    cv::parallel_for_(cv::Range(0, posicao), [&](const cv::Range &faixa) {
+        for (int p = faixa.start; p < faixa.end; ++p)
+            for (const TPalo &palo : conjuntos[p].Palos())
+                anteriores[static_cast<std::size_t>(p)].push_back(PontasDe(palo));
+    });
     TPalos &palos = conjuntos[posicao].Palos();
+    std::vector<int> primeiroDono(static_cast<std::size_t>(palos.Count()), posicao);
+    cv::parallel_for_(cv::Range(0, palos.Count()), [&](const cv::Range &faixa) {
+        for (int i = faixa.start; i < faixa.end; ++i) {
+            const Pontas palo = PontasDe(palos[i]);
+            int p = 0;
+            while (p < posicao && !PossuiPalo(anteriores[static_cast<std::size_t>(p)], palo))
+                ++p;
+            primeiroDono[static_cast<std::size_t>(i)] = p;
+        }
+    });
+    // Deleted here, in the order in which one earlier set after the other
+    // takes its strokes away, each from the last stroke to the first.
+    std::vector<int> restantes(primeiroDono.size());
+    std::iota(restantes.begin(), restantes.end(), 0);
     for (int p = 0; p < posicao; ++p) {
-        const TConjuntoDePalos &anterior = conjuntos[p];
-        for (int i = palos.Count() - 1; i >= 0; --i)
-            if (PossuiPalo(anterior, palos[i]))
-                ExcluirPalo(palos, i, imagem);
+        for (int i = static_cast<int>(restantes.size()) - 1; i >= 0; --i) {
+            const auto original = static_cast<std::size_t>(restantes[static_cast<std::size_t>(i)]);
+            if (primeiroDono[original] != p)
+                continue;
+            ExcluirPalo(palos, i, imagem);
+            restantes.erase(restantes.begin() + i);
+        }
     }
 }
 

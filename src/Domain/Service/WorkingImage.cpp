@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <QCryptographicHash>
 
@@ -30,6 +31,15 @@ std::uint8_t Luminance(std::uint32_t red, std::uint32_t green, std::uint32_t blu
 
 WorkingImage::WorkingImage(const cv::Mat &pixels, int dpiX, int dpiY) {
     Replace(pixels, dpiX, dpiY);
+}
+
+WorkingImage::WorkingImage(cv::Mat &&pixels, int dpiX, int dpiY) {
+    CheckFormat(pixels, dpiX, dpiY);
+    const bool shared = pixels.u == nullptr || pixels.u->refcount != 1;
+    FPixels = shared ? pixels.clone() : std::move(pixels);
+    FDpiX = dpiX;
+    FDpiY = dpiY;
+    ++FGeneration;
 }
 
 void WorkingImage::Replace(const cv::Mat &pixels, int dpiX, int dpiY) {

@@ -33,6 +33,9 @@ public:
     // Takes a copy of pixels (CV_8UC1 or CV_8UC3); raises EArgumentException
     // for any other type or a negative resolution.
     WorkingImage(const cv::Mat &pixels, int dpiX, int dpiY);
+    // The same, taking the pixels over without a copy when nothing else
+    // shares their buffer (a freshly decoded image).
+    WorkingImage(cv::Mat &&pixels, int dpiX, int dpiY);
 
     WorkingImage(const WorkingImage &) = delete;
     WorkingImage &operator=(const WorkingImage &) = delete;

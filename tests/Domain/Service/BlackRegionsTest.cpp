@@ -39,8 +39,10 @@ struct RandomInkCase {
 // Random ink at several densities, on sizes whose runs reach both sides of
 // the image: every pixel must fall in the region OpenCV gives it.
 TEST(BlackRegions, NumbersTheEightConnectedRegionsByTheirFirstPixel) {
-    const RandomInkCase cases[] = {{37, 23, 0.1}, {37, 23, 0.45}, {37, 23, 0.7}, {1, 40, 0.5},
-                                   {40, 1, 0.5},  {2, 2, 1.0},    {5, 3, 0.0}};
+    // The taller ones are labelled in bands of rows joined at their seams.
+    const RandomInkCase cases[] = {{37, 23, 0.1},  {37, 23, 0.45}, {37, 23, 0.7}, {1, 40, 0.5},
+                                   {40, 1, 0.5},   {2, 2, 1.0},    {5, 3, 0.0},   {301, 200, 0.45},
+                                   {97, 260, 0.6}, {64, 193, 0.3}, {3, 500, 0.7}, {120, 129, 1.0}};
     cv::RNG rng(11);
     for (const RandomInkCase &c : cases) {
         cv::Mat pixels(c.height, c.width, CV_8UC1);
@@ -57,6 +59,22 @@ TEST(BlackRegions, NumbersTheEightConnectedRegionsByTheirFirstPixel) {
                     << "(" << x << ", " << y << ") of " << c.width << " x " << c.height << ", "
                     << c.ink;
     }
+}
+
+// A comb whose teeth hang from a bar near the bottom: each tooth starts a
+// region of its own, and only the bar, far below, makes them one, numbered
+// by the first tooth.
+TEST(BlackRegions, JoinsRegionsThatMeetFarBelowTheirStart) {
+    cv::Mat pixels(300, 50, CV_8UC1, cv::Scalar(255));
+    for (int x = 1; x < 50; x += 4)
+        pixels(cv::Rect(x, 0 + x % 3, 1, 280)).setTo(0);
+    pixels(cv::Rect(0, 279, 50, 1)).setTo(0);
+    pixels.at<uchar>(290, 10) = 0;
+    const BlackRegions regions = Label(pixels);
+    EXPECT_EQ(2, regions.Count());
+    for (int x = 1; x < 50; x += 4)
+        EXPECT_EQ(1, regions.RegionAt(x, 100)) << x;
+    EXPECT_EQ(2, regions.RegionAt(10, 290));
 }
 
 TEST(BlackRegions, KeepsEachRowAsMaximalRunsLeftToRight) {

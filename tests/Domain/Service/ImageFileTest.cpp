@@ -2,14 +2,26 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 #include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include "Domain/Model/AppExceptions.h"
+#include "Domain/Model/Arredondar.h"
+#include "SheetGenerator.h"
 
 namespace {
 
@@ -239,6 +251,179 @@ TEST_F(ImageFileTest, AFailedWriteLeavesNothingAndNamesTheFile) {
             << e.Message().toStdString();
     }
     EXPECT_TRUE(QDir(FDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// What Qt's own JPEG reader makes of a file, as the working image took it
+// before OpenCV decoded JPEG files: the reference the decoder must match.
+struct QtReading {
+    cv::Mat Pixels;
+    int DpiX = 0;
+    int DpiY = 0;
+};
+
+QtReading ReadWithQt(const QString &fileName) {
+    QImageReader reader(fileName, "jpeg");
+    reader.setAutoTransform(false);
+    reader.setAllocationLimit(static_cast<int>(ImageFile::kMaxPixels * 4 / (1024 * 1024) + 1));
+    QImage image;
+    EXPECT_TRUE(reader.read(&image)) << reader.errorString().toStdString();
+    const bool grey = image.format() == QImage::Format_Grayscale8;
+    const QImage converted =
+        image.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_BGR888);
+    const cv::Mat pixels(converted.height(), converted.width(), grey ? CV_8UC1 : CV_8UC3,
+                         const_cast<uchar *>(converted.constBits()),
+                         static_cast<size_t>(converted.bytesPerLine()));
+    return {pixels.clone(), static_cast<int>(RoundHalfEven(image.dotsPerMeterX() * 0.0254)),
+            static_cast<int>(RoundHalfEven(image.dotsPerMeterY() * 0.0254))};
+}
+
+// A colour picture with detail in every channel.
+cv::Mat Picture(int width, int height) {
+    cv::Mat picture(height, width, CV_8UC3);
+    cv::RNG(5).fill(picture, cv::RNG::UNIFORM, 0, 256);
+    cv::GaussianBlur(picture, picture, cv::Size(), 2.0);
+    cv::circle(picture, {width / 2, height / 2}, height / 3, cv::Scalar(30, 120, 220), 5);
+    return picture;
+}
+
+void WriteBytes(const QString &fileName, const std::vector<uchar> &bytes) {
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(static_cast<qint64>(bytes.size()),
+              file.write(reinterpret_cast<const char *>(bytes.data()),
+                         static_cast<qint64>(bytes.size())));
+}
+
+void WriteWithOpenCv(const QString &fileName, const cv::Mat &pixels,
+                     const std::vector<int> &parameters) {
+    std::vector<uchar> bytes;
+    ASSERT_TRUE(cv::imencode(".jpg", pixels, bytes, parameters));
+    WriteBytes(fileName, bytes);
+}
+
+// A CMYK JPEG with the Adobe marker, as desktop publishing writes them.
+void WriteCmyk(const QString &fileName, const cv::Mat &picture) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(picture.cols);
+    info.image_height = static_cast<JDIMENSION>(picture.rows);
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<size_t>(picture.cols) * 4);
+    while (info.next_scanline < info.image_height) {
+        const uchar *bgr = picture.ptr<uchar>(static_cast<int>(info.next_scanline));
+        for (int x = 0; x < picture.cols; ++x) {
+            row[4 * x] = static_cast<JSAMPLE>(255 - bgr[3 * x + 2]);
+            row[4 * x + 1] = static_cast<JSAMPLE>(255 - bgr[3 * x + 1]);
+            row[4 * x + 2] = static_cast<JSAMPLE>(255 - bgr[3 * x]);
+            row[4 * x + 3] = static_cast<JSAMPLE>(x % 200);
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    WriteBytes(fileName, std::vector<uchar>(buffer, buffer + size));
+    std::free(buffer);
+    jpeg_destroy_compress(&info);
+}
+
+// An Exif segment that asks for a quarter turn, put right after the start
+// of the image.
+void AddOrientation(const QString &fileName) {
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const QByteArray exif("\xFF\xE1\x00\x22"
+                          "Exif\0\0"
+                          "II*\0\x08\0\0\0"
+                          "\x01\0"
+                          "\x12\x01\x03\0\x01\0\0\0\x06\0\0\0"
+                          "\0\0\0\0",
+                          36);
+    bytes.insert(2, exif);
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(bytes.size(), file.write(bytes));
+}
+
+struct DecoderCase {
+    const char *name;
+    // Writes the file; empty for a demonstration sheet of the repository.
+    std::function<void(const QString &)> write;
+    int dpi;
+    int type;
+};
+
+// Every kind of JPEG file the program meets reads to the very pixels, format
+// and resolution that Qt's reader gave; OpenCV decodes some of them, the
+// rest keep Qt's reader.
+TEST_F(ImageFileTest, JpegFilesReadAsQtReadThemByteForByte) {
+    const auto sheet = [](int dpi) {
+        return [dpi](const QString &fileName) {
+            SheetGenerator::Options options;
+            options.Dpi = dpi;
+            options.PlantOutliers = true;
+            SheetGenerator(options).Save(fileName);
+        };
+    };
+    const cv::Mat picture = Picture(331, 257);
+    cv::Mat grey;
+    cv::cvtColor(picture, grey, cv::COLOR_BGR2GRAY);
+    const DecoderCase cases[] = {
+        {"F0011452 - S00001.jpg", {}, 200, CV_8UC1},
+        {"F0136417 - S00001.jpg", {}, 200, CV_8UC1},
+        {"generated 200 dpi", sheet(200), 200, CV_8UC1},
+        {"generated 600 dpi", sheet(600), 600, CV_8UC1},
+        {"colour",
+         [&picture](const QString &f) {
+             ImageFile(f).WriteJpeg(WorkingImage(picture, 300, 300), 90);
+         },
+         300, CV_8UC3},
+        {"colour turned by Exif",
+         [&picture](const QString &f) {
+             ImageFile(f).WriteJpeg(WorkingImage(picture, 150, 150), 85);
+             AddOrientation(f);
+         },
+         150, CV_8UC3},
+        {"progressive grey",
+         [&grey](const QString &f) {
+             WriteWithOpenCv(f, grey, {cv::IMWRITE_JPEG_PROGRESSIVE, 1});
+         },
+         0, CV_8UC1},
+        {"progressive colour",
+         [&picture](const QString &f) {
+             WriteWithOpenCv(f, picture, {cv::IMWRITE_JPEG_PROGRESSIVE, 1});
+         },
+         0, CV_8UC3},
+        {"CMYK", [&picture](const QString &f) { WriteCmyk(f, picture); }, 0, CV_8UC3},
+    };
+    for (const DecoderCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString fileName =
+            c.write ? Path(QStringLiteral("%1.jpg").arg(QString::fromLatin1(c.name)))
+                    : QStringLiteral(WUMO_SOURCE_DIR "/assets/demo/") + QString::fromLatin1(c.name);
+        if (c.write)
+            c.write(fileName);
+
+        const WorkingImage read = ImageFile(fileName).Read();
+        const QtReading qt = ReadWithQt(fileName);
+        ASSERT_EQ(c.type, read.Pixels().type());
+        ASSERT_EQ(qt.Pixels.type(), read.Pixels().type());
+        ASSERT_EQ(qt.Pixels.size(), read.Pixels().size());
+        EXPECT_EQ(0.0, cv::norm(qt.Pixels, read.Pixels(), cv::NORM_INF));
+        EXPECT_EQ(c.dpi, read.DpiX());
+        EXPECT_EQ(c.dpi, read.DpiY());
+        if (c.dpi > 0) {
+            EXPECT_EQ(qt.DpiX, read.DpiX());
+            EXPECT_EQ(qt.DpiY, read.DpiY());
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include "Domain/Model/PlatformExceptions.h"
 #include "Domain/Service/ImageFile.h"
+#include "SheetGenerator.h"
 
 namespace {
 
@@ -86,6 +88,25 @@ TEST(ImageFilters, ZeSholdReportsProgressPerRowThenFinishes) {
     filters.ZeShold(image);
     // Trunc(r x (100 / 3)), then 100, then the finish handler; no pump.
     EXPECT_EQ((std::vector<int>{0, 33, 66, 100, -2}), events);
+
+    // A tall image is thresholded in parallel, yet every row is reported, in
+    // order and on the calling thread.
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<int> percents;
+    int elsewhere = 0;
+    const ImageFilters tall({}, [&](int percent) {
+        elsewhere += std::this_thread::get_id() != caller ? 1 : 0;
+        percents.push_back(percent);
+    });
+    WorkingImage big(cv::Mat(1000, 5, CV_8UC1, cv::Scalar(9)), 600, 600);
+    tall.ZeShold(big);
+    std::vector<int> expected;
+    for (int r = 0; r < 1000; ++r)
+        expected.push_back(static_cast<int>(r * (100.0 / 1000)));
+    expected.push_back(100);
+    EXPECT_EQ(expected, percents);
+    EXPECT_EQ(0, elsewhere);
+    EXPECT_EQ(0, cv::countNonZero(big.Pixels() != 255));
 }
 
 TEST(ImageFilters, WhiteBalanceStretchesEachChannelFromItsTopHalfPercent) {
@@ -175,6 +196,40 @@ TEST(ImageFilters, ThresholdAdaptiveGivesBlackInkOnWhitePaper) {
     ImageFilters().ThresholdAdaptive(colourImage);
     EXPECT_TRUE(colourImage.IsGrey());
     EXPECT_EQ(grey.Hash(), colourImage.Hash());
+}
+
+// The threshold works band by band; every pixel must still be what OpenCV's
+// adaptive threshold of the whole image gives, bands' seams and the image's
+// edges included, on images smaller and larger than a band and on a
+// generated sheet as the chain prepares it.
+TEST(ImageFilters, ThresholdAdaptiveIsOpenCvsAdaptiveThresholdOfTheWholeImage) {
+    std::vector<cv::Mat> images;
+    cv::RNG rng(3);
+    for (const cv::Size size : {cv::Size(1, 1), cv::Size(7, 300), cv::Size(300, 7),
+                                cv::Size(203, 129), cv::Size(64, 640)}) {
+        cv::Mat noise(size, CV_8UC1);
+        rng.fill(noise, cv::RNG::UNIFORM, 0, 256);
+        cv::GaussianBlur(noise, noise, cv::Size(), 1.5);
+        images.push_back(noise);
+    }
+    SheetGenerator::Options options;
+    options.PlantOutliers = true;
+    WorkingImage sheet(SheetGenerator(options).Draw(), 200, 200);
+    const ImageFilters filters;
+    filters.Blur(sheet, 1.0);
+    filters.Openning(sheet);
+    images.push_back(sheet.Pixels().clone());
+
+    for (const cv::Mat &pixels : images) {
+        cv::Mat expected;
+        cv::adaptiveThreshold(pixels, expected, 255.0, cv::ADAPTIVE_THRESH_GAUSSIAN_C,
+                              cv::THRESH_BINARY, 17, 5.0);
+        WorkingImage image(pixels, 200, 200);
+        filters.ThresholdAdaptive(image);
+        ASSERT_EQ(expected.size(), image.Pixels().size());
+        EXPECT_EQ(0, cv::countNonZero(expected != image.Pixels()))
+            << pixels.cols << " x " << pixels.rows;
+    }
 }
 
 struct NoiseCase {

@@ -1,6 +1,7 @@
 #include "Domain/Service/WorkingImage.h"
 
 #include <type_traits>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
@@ -21,6 +22,32 @@ cv::Mat Ramp(int width, int height, int type) {
 // the generation counter.
 static_assert(std::is_same_v<decltype(std::declval<const WorkingImage &>().ScanLine(0)),
                              const std::uint8_t *>);
+
+// A freshly decoded image is taken over as it is; pixels that something else
+// still shares are copied, so a write through the other holder never reaches
+// the working image behind its generation counter.
+TEST(WorkingImage, TakesOverOnlyPixelsThatNothingElseShares) {
+    cv::Mat fresh = Ramp(30, 40, CV_8UC1);
+    const uchar *buffer = fresh.data;
+    const WorkingImage adopted(std::move(fresh), 200, 200);
+    EXPECT_EQ(buffer, adopted.Pixels().data);
+
+    cv::Mat shared = Ramp(30, 40, CV_8UC3);
+    cv::Mat holder = shared;
+    const WorkingImage copied(std::move(shared), 200, 200);
+    EXPECT_NE(holder.data, copied.Pixels().data);
+    const QString hash = copied.Hash();
+    holder.setTo(cv::Scalar(0, 0, 0));
+    EXPECT_EQ(hash, copied.Hash());
+    // The red channel of pixel (2, 3) is its row's byte 2 x 3 + 2.
+    EXPECT_EQ((3 * 7 + 8 * 3) % 256, copied.PixelColor(2, 3));
+
+    cv::Mat rows = Ramp(30, 40, CV_8UC1);
+    const WorkingImage part(rows.rowRange(5, 10), 200, 200);
+    rows.setTo(cv::Scalar(0));
+    EXPECT_EQ(5 * 7 % 256, part.PixelColor(0, 0));
+    EXPECT_THROW(WorkingImage(cv::Mat(2, 2, CV_16UC1), 200, 200), EArgumentException);
+}
 
 TEST(WorkingImage, HashFollowsThePixelsAndNothingElse) {
     WorkingImage image(Ramp(30, 40, CV_8UC1), 200, 200);
