@@ -6,7 +6,7 @@
 #include <QList>
 #include <QPixmap>
 
-#include "UI/PassosDoAssistente.h"
+#include "UI/Assistente/PassosDoAssistente.h"
 #include "UI/TFormWithServiceFactory.h"
 
 class ICandidatoService;

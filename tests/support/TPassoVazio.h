@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "UI/PassosDoAssistente.h"
+#include "UI/Assistente/PassosDoAssistente.h"
 #include "UI/TFormWizard.h"
 
 // A wizard step that shows nothing and checks nothing, with the caption and

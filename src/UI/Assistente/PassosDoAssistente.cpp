@@ -1,4 +1,4 @@
-#include "UI/PassosDoAssistente.h"
+#include "UI/Assistente/PassosDoAssistente.h"
 
 #include "UI/TfrmPasso1.h"
 #include "UI/TfrmPasso2.h"
