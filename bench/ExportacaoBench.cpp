@@ -16,7 +16,7 @@
 #include "Domain/Model/TCandidatos.h"
 #include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
 #include "Infra/Repository/ClassificacaoConnection.h"
-#include "Infra/Repository/IConnection.h"
+#include "App/Repository/IConnection.h"
 #include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
 #include "Infra/TOperacoesDeArquivo.h"
 #include "RealServices.h"

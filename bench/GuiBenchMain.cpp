@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "UI/TWumoApplication.h"
+#include "UI/Comum/TWumoApplication.h"
 
 // The main of the benchmarks of forms, charts and the sheet view: they need
 // the program's application object (which prints an error that leaves a

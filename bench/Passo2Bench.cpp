@@ -20,9 +20,9 @@
 #include "RealServices.h"
 #include "SaneTestConfig.h"
 #include "SheetGenerator.h"
-#include "UI/TGradeDeMiniaturas.h"
-#include "UI/TfrmAdicionarTeste.h"
-#include "UI/TfrmPasso2.h"
+#include "UI/Assistente/Passo2/TGradeDeMiniaturas.h"
+#include "UI/Assistente/TfrmAdicionarTeste.h"
+#include "UI/Assistente/Passo2/TfrmPasso2.h"
 #include "TPassoVazio.h"
 
 // Step 2 of the wizard over the real services, a temporary database and

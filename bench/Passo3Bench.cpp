@@ -36,11 +36,11 @@
 #include "SilentLogger.h"
 #include "TPassoVazio.h"
 #include "TempProgramFolder.h"
-#include "UI/RetasDaFolha.h"
-#include "UI/SheetView.h"
-#include "UI/TPainelDeComando.h"
-#include "UI/TfrmAdicionarTeste.h"
-#include "UI/TfrmPasso3.h"
+#include "UI/Assistente/Passo3/RetasDaFolha.h"
+#include "UI/Folha/SheetView.h"
+#include "UI/Comum/TPainelDeComando.h"
+#include "UI/Assistente/TfrmAdicionarTeste.h"
+#include "UI/Assistente/Passo3/TfrmPasso3.h"
 
 // The sheet step on generated 200-dpi sheets, on the offscreen sheet view.
 // Budgets on the development machine:

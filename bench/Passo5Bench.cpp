@@ -16,14 +16,14 @@
 #include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
 #include "FakeServiceFactory.h"
 #include "Infra/Repository/ClassificacaoConnection.h"
-#include "Infra/Repository/IConnection.h"
+#include "App/Repository/IConnection.h"
 #include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
 #include "Infra/TOperacoesDeArquivo.h"
 #include "RealServices.h"
 #include "SilentLogger.h"
 #include "TPassoVazio.h"
-#include "UI/TfrmAdicionarTeste.h"
-#include "UI/TfrmPasso5.h"
+#include "UI/Assistente/TfrmAdicionarTeste.h"
+#include "UI/Assistente/Passo5/TfrmPasso5.h"
 
 // The refresh of the results step as it runs each time the page is entered:
 // the evaluation measured again from its sheet (four rows of about 60

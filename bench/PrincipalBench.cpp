@@ -7,7 +7,7 @@
 #include <QTableView>
 
 #include "AmbientePrincipal.h"
-#include "UI/TfrmPrincipal.h"
+#include "UI/Principal/TfrmPrincipal.h"
 
 // The main window over 50,000 evaluations of the root group: reloading the
 // list, a name search and a sort by a column header. Budget: under 150 ms

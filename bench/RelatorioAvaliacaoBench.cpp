@@ -11,8 +11,8 @@
 #include "FakeMessageBox.h"
 #include "FakeServiceFactory.h"
 #include "SilentLogger.h"
-#include "UI/ReportPages.h"
-#include "UI/TfrmRelatorioAvaliacao.h"
+#include "UI/Relatorio/ReportPages.h"
+#include "UI/Relatorio/TfrmRelatorioAvaliacao.h"
 
 namespace {
 

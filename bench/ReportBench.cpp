@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "Domain/Model/TResultadoAvaliacao.h"
-#include "UI/GraficoRendimento.h"
-#include "UI/ReportPages.h"
+#include "UI/Relatorio/GraficoRendimento.h"
+#include "UI/Relatorio/ReportPages.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Domain/Service/WorkingImageBitmap.h"
 #include "SheetGenerator.h"
 #include "SheetMarking.h"
-#include "UI/SheetView.h"
+#include "UI/Folha/SheetView.h"
 
 // A stored 200-dpi sheet of about 1,300 strokes on the offscreen sheet view:
 // showing its image and drawing every stroke through the bitmap, as the

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Infra/Repository/TCandidatosOrderBy.h"
+#include "App/Repository/TCandidatosOrderBy.h"
 
 class TAvaliacao;
 class TCandidato;

@@ -10,7 +10,7 @@
 #include "Domain/Model/TResultadoAvaliacao.h"
 #include "Domain/Model/TraceDump.h"
 #include "Domain/Service/IAvaliadorDeFolhaDeTeste.h"
-#include "Infra/Repository/IDAOFacade.h"
+#include "App/Repository/IDAOFacade.h"
 
 TAvaliacaoService::TAvaliacaoService(
     std::shared_ptr<IDAOFacade> aDAOFacade,

@@ -19,8 +19,8 @@
 #include "Domain/Model/THifen.h"
 #include "Domain/Model/TPalo.h"
 #include "Domain/Model/TQualitativoLista.h"
-#include "Infra/Repository/IConnection.h"
-#include "Infra/Repository/IDAOFacade.h"
+#include "App/Repository/IConnection.h"
+#include "App/Repository/IDAOFacade.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/ILoggerService.h"
 #include "Domain/Model/TFolhaDeTeste.h"
-#include "Infra/Repository/IConnection.h"
+#include "App/Repository/IConnection.h"
 
 namespace {
 

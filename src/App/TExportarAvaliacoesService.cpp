@@ -23,7 +23,7 @@
 #include "Domain/Model/TResultadoAvaliacao.h"
 #include "Domain/Model/TextEncoding.h"
 #include "Domain/Model/TraceDump.h"
-#include "Infra/Repository/ValueCodes.h"
+#include "Domain/Model/ValueCodes.h"
 
 namespace {
 

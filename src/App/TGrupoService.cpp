@@ -4,7 +4,7 @@
 
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/TGrupo.h"
-#include "Infra/Repository/IDAOFacade.h"
+#include "App/Repository/IDAOFacade.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Domain/Model/TClassificacaoQuantitativa.h"
 #include "Domain/Model/TLaudoQuantitativo.h"
 #include "Domain/Model/TResultadoAvaliacao.h"
-#include "Infra/Repository/IDAOClassificacaoQuantitativaFacade.h"
+#include "App/Repository/IDAOClassificacaoQuantitativaFacade.h"
 
 namespace {
 

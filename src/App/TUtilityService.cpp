@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "Infra/Repository/IConnection.h"
-#include "Infra/Repository/IDAOFacade.h"
+#include "App/Repository/IConnection.h"
+#include "App/Repository/IDAOFacade.h"
 
 TUtilityService::TUtilityService(std::shared_ptr<IDAOFacade> aDAOFacade)
     : FDAOFacade(std::move(aDAOFacade)) {

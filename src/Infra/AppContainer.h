@@ -50,7 +50,8 @@ public:
     using TLoggerMaker = std::function<std::shared_ptr<ILoggerService>(
         const QString &programFolder, const IPrinterList &printers)>;
 
-    // The schema version the main database is brought to ("VERSAO_REQUERIDA").
+    // The schema version the main database is brought to ("VERSAO_REQUERIDA"),
+    // also the newest that a restored database may have.
     static constexpr int kVersaoRequerida = 30;
     // The names of the two connections; the first is also the default one.
     static const QString kConnectionPalo;

@@ -14,7 +14,7 @@
 #include "App/TConfiguracao.h"
 #include "Domain/Model/ILoggerService.h"
 #include "Domain/Model/PlatformExceptions.h"
-#include "Infra/Repository/IDAOFacade.h"
+#include "App/Repository/IDAOFacade.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include "Infra/AppContainer.h"
 #include "Infra/TRecuperacaoDeRestauracao.h"
-#include "UI/FormCommon.h"
-#include "UI/Fontes.h"
-#include "UI/TQtMessageBox.h"
-#include "UI/TQtPrinterList.h"
-#include "UI/TWumoApplication.h"
-#include "UI/TraducaoDoQt.h"
-#include "UI/TfrmPrincipal.h"
+#include "UI/Comum/FormCommon.h"
+#include "UI/Comum/Fontes.h"
+#include "UI/Comum/TQtMessageBox.h"
+#include "UI/Comum/TQtPrinterList.h"
+#include "UI/Comum/TWumoApplication.h"
+#include "UI/Comum/TraducaoDoQt.h"
+#include "UI/Principal/TfrmPrincipal.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Infra/ProgramFolder.h"
 #include "UI/ProgramaPrincipal.h"
-#include "UI/TWumoApplication.h"
+#include "UI/Comum/TWumoApplication.h"
 
 int main(int argc, char **argv) {
     TWumoApplication application(argc, argv);

@@ -5,9 +5,9 @@
 #include "Domain/Model/TClassificacaoQuantitativa.h"
 #include "Domain/Model/TraceDump.h"
 #include "Infra/Repository/ClassificacaoConnection.h"
-#include "Infra/Repository/IConnection.h"
+#include "App/Repository/IConnection.h"
 #include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
-#include "Infra/Repository/ValueCodes.h"
+#include "Domain/Model/ValueCodes.h"
 #include "TempDatabase.h"
 #include "TestFiles.h"
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "Infra/Repository/IDAOClassificacaoQuantitativaFacade.h"
+#include "App/Repository/IDAOClassificacaoQuantitativaFacade.h"
 
 class TDAOClassificacaoQuantitativaFacade;
 

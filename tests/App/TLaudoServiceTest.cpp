@@ -13,7 +13,7 @@
 #include "Domain/Model/TResultadoAvaliacao.h"
 #include "ExceptionMessage.h"
 #include "FakeLogger.h"
-#include "Infra/Repository/ValueCodes.h"
+#include "Domain/Model/ValueCodes.h"
 #include "NormasDeTeste.h"
 
 namespace {

@@ -22,9 +22,9 @@
 #include "Infra/IPrinterList.h"
 #include "Infra/Migration/IMigrationFactory.h"
 #include "Infra/Migration/ISQLiteUtilFactory.h"
-#include "Infra/Repository/IConnection.h"
-#include "Infra/Repository/IDAOClassificacaoQuantitativaFacade.h"
-#include "Infra/Repository/IDAOFacade.h"
+#include "App/Repository/IConnection.h"
+#include "App/Repository/IDAOClassificacaoQuantitativaFacade.h"
+#include "App/Repository/IDAOFacade.h"
 #include "Infra/TLazyInstances.h"
 #include "TestFiles.h"
 

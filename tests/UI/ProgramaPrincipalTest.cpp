@@ -23,7 +23,7 @@
 #include "TempDatabase.h"
 #include "TestFiles.h"
 #include "TravaDoBanco.h"
-#include "UI/TWumoApplication.h"
+#include "UI/Comum/TWumoApplication.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "Infra/Repository/SqliteConnection.h"
 #include "Infra/Repository/TDAOConnection.h"
 #include "TempDatabase.h"
-#include "UI/TQtMessageBox.h"
-#include "UI/TQtPrinterList.h"
-#include "UI/TfrmPrincipal.h"
+#include "UI/Comum/TQtMessageBox.h"
+#include "UI/Comum/TQtPrinterList.h"
+#include "UI/Principal/TfrmPrincipal.h"
 
 AmbientePrincipal::AmbientePrincipal(const std::map<QString, QString> &configuracao)
     : FLogger(std::make_shared<FakeLogger>()), FHost(std::make_unique<IgnoringHost>()) {

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "Domain/Model/EException.h"
-#include "UI/TWumoApplication.h"
+#include "UI/Comum/TWumoApplication.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "FakeLogger.h"
-#include "UI/Fontes.h"
-#include "UI/TWumoApplication.h"
+#include "UI/Comum/Fontes.h"
+#include "UI/Comum/TWumoApplication.h"
 
 // The main of the form tests: the same fixed environment as the other tests,
 // under the program's own application object (so an exception leaving a slot

@@ -8,7 +8,7 @@
 #include "FakeMessageBox.h"
 #include "IgnoringHost.h"
 #include "Infra/AppContainer.h"
-#include "Infra/Repository/IConnection.h"
+#include "App/Repository/IConnection.h"
 #include "NoPrinters.h"
 #include "TestFiles.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "UI/Assistente/PassosDoAssistente.h"
-#include "UI/TFormWizard.h"
+#include "UI/Assistente/TFormWizard.h"
 
 // A wizard step that shows nothing and checks nothing, with the caption and
 // button captions it is given: it stands in for a real step where a test or

@@ -14,8 +14,8 @@
 #include "Domain/Model/TQualitativoLista.h"
 #include "Infra/Migration/TMigrationFactory.h"
 #include "Infra/Migration/TSQLiteUtilFactory.h"
-#include "Infra/Repository/IConnection.h"
-#include "Infra/Repository/IDAOFacade.h"
+#include "App/Repository/IConnection.h"
+#include "App/Repository/IDAOFacade.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
 
 TempDatabase::TempDatabase() : FPath(FFolder.filePath(QStringLiteral("Wumo.dat"))) {

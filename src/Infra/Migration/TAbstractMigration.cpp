@@ -10,7 +10,7 @@
 #include <QSaveFile>
 
 #include "Domain/Model/AppExceptions.h"
-#include "Infra/Repository/IConnection.h"
+#include "App/Repository/IConnection.h"
 
 namespace {
 

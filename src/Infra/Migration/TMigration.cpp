@@ -3,7 +3,7 @@
 #include "Infra/Migration/ISQLiteUtil.h"
 #include "Infra/Migration/ISQLiteUtilFactory.h"
 #include "Infra/Migration/MigrationStatements.h"
-#include "Infra/Repository/IConnection.h"
+#include "App/Repository/IConnection.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "Domain/Model/TQualitativo.h"
 #include "Infra/Repository/SqliteValue.h"
 #include "Infra/Repository/TQueryResult.h"
-#include "Infra/Repository/ValueCodes.h"
+#include "Domain/Model/ValueCodes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "Domain/Model/PlatformExceptions.h"
 #include "Domain/Model/TMyList.h"
-#include "Infra/Repository/IQueryDAO.h"
+#include "App/Repository/IQueryDAO.h"
 #include "Infra/Repository/SqliteQuery.h"
 #include "Infra/Repository/TAbstractDAO.h"
 #include "Infra/Repository/TQueryResult.h"

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "Domain/Model/AppExceptions.h"
-#include "Infra/Repository/ITableDAO.h"
+#include "App/Repository/ITableDAO.h"
 #include "Infra/Repository/SqliteQuery.h"
 #include "Infra/Repository/TAbstractDAO.h"
 #include "Infra/Repository/TQueryResult.h"

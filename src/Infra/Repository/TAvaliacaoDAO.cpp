@@ -2,7 +2,7 @@
 
 #include "Domain/Model/TCandidato.h"
 #include "Infra/Repository/RowMapping.h"
-#include "Infra/Repository/ValueCodes.h"
+#include "Domain/Model/ValueCodes.h"
 
 namespace {
 

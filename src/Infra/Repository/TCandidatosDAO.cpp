@@ -4,7 +4,7 @@
 #include "Domain/Model/Trim.h"
 #include "Infra/Repository/RowMapping.h"
 #include "Infra/Repository/SqliteValue.h"
-#include "Infra/Repository/ValueCodes.h"
+#include "Domain/Model/ValueCodes.h"
 
 TCandidatosDAO::TCandidatosDAO(std::shared_ptr<IConnection> connection) : TAbstractQueryDAO(std::move(connection)) {}
 

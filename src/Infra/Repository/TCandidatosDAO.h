@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "Domain/Model/TCandidato.h"
-#include "Infra/Repository/ICandidatosDAO.h"
+#include "App/Repository/ICandidatosDAO.h"
 #include "Infra/Repository/TAbstractQueryDAO.h"
 
 // Every candidate with its evaluation, loaded and clean. The searches derive

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Infra/Repository/IDAOClassificacaoQuantitativaFacade.h"
+#include "App/Repository/IDAOClassificacaoQuantitativaFacade.h"
 
 class TFindClassificacaoQuantitativaByAvaliacaoDAO;
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "Infra/Repository/IConnection.h"
+#include "App/Repository/IConnection.h"
 #include "Infra/Repository/SqliteConnection.h"
 #include "Infra/Repository/SqliteQuery.h"
 #include "Infra/Repository/TTransactionJournal.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Infra/Repository/IDAOFacade.h"
+#include "App/Repository/IDAOFacade.h"
 
 class TAvaliacaoDAO;
 class TCandidatoDAO;

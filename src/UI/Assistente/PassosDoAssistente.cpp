@@ -1,10 +1,10 @@
 #include "UI/Assistente/PassosDoAssistente.h"
 
-#include "UI/TfrmPasso1.h"
-#include "UI/TfrmPasso2.h"
-#include "UI/TfrmPasso3.h"
-#include "UI/TfrmPasso4.h"
-#include "UI/TfrmPasso5.h"
+#include "UI/Assistente/Passo1/TfrmPasso1.h"
+#include "UI/Assistente/Passo2/TfrmPasso2.h"
+#include "UI/Assistente/Passo3/TfrmPasso3.h"
+#include "UI/Assistente/Passo4/TfrmPasso4.h"
+#include "UI/Assistente/Passo5/TfrmPasso5.h"
 
 TCriadoresDePassos PassosDoAssistente() {
     return {

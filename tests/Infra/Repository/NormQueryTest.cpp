@@ -11,7 +11,7 @@
 #include "Domain/Model/TextEncoding.h"
 #include "ExceptionMessage.h"
 #include "Infra/Repository/ClassificacaoConnection.h"
-#include "Infra/Repository/IConnection.h"
+#include "App/Repository/IConnection.h"
 #include "Infra/Repository/SqliteQuery.h"
 #include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
 #include "Infra/Repository/TDAOConnection.h"

@@ -1,9 +1,0 @@
-#include "UI/FormatarUmDecimal.h"
-
-#include "Domain/Model/Arredondar.h"
-
-QString FormatarUmDecimal(double value, const QLocale &locale) {
-    QLocale format = locale;
-    format.setNumberOptions(format.numberOptions() | QLocale::OmitGroupSeparator);
-    return format.toString(Arredondar(1, value), 'f', 1);
-}
