@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include "App/Repository/IConnection.h"
 #include "App/TAvaliacaoService.h"
 #include "App/TCandidatoService.h"
 #include "App/TExportarAvaliacoesService.h"
@@ -16,7 +17,6 @@
 #include "Domain/Model/TCandidatos.h"
 #include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
 #include "Infra/Repository/ClassificacaoConnection.h"
-#include "App/Repository/IConnection.h"
 #include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
 #include "Infra/TOperacoesDeArquivo.h"
 #include "RealServices.h"

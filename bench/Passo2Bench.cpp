@@ -20,10 +20,10 @@
 #include "RealServices.h"
 #include "SaneTestConfig.h"
 #include "SheetGenerator.h"
-#include "UI/Assistente/Passo2/TGradeDeMiniaturas.h"
-#include "UI/Assistente/TfrmAdicionarTeste.h"
-#include "UI/Assistente/Passo2/TfrmPasso2.h"
 #include "TPassoVazio.h"
+#include "UI/Assistente/Passo2/TGradeDeMiniaturas.h"
+#include "UI/Assistente/Passo2/TfrmPasso2.h"
+#include "UI/Assistente/TfrmAdicionarTeste.h"
 
 // Step 2 of the wizard over the real services, a temporary database and
 // program folder, with synthetic A4 sheets at 200 dpi.

@@ -37,10 +37,10 @@
 #include "TPassoVazio.h"
 #include "TempProgramFolder.h"
 #include "UI/Assistente/Passo3/RetasDaFolha.h"
-#include "UI/Folha/SheetView.h"
-#include "UI/Comum/TPainelDeComando.h"
-#include "UI/Assistente/TfrmAdicionarTeste.h"
 #include "UI/Assistente/Passo3/TfrmPasso3.h"
+#include "UI/Assistente/TfrmAdicionarTeste.h"
+#include "UI/Comum/TPainelDeComando.h"
+#include "UI/Folha/SheetView.h"
 
 // The sheet step on generated 200-dpi sheets, on the offscreen sheet view.
 // Budgets on the development machine:

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "App/Repository/IConnection.h"
 #include "App/TAvaliacaoService.h"
 #include "App/TCandidatoService.h"
 #include "App/TLaudoService.h"
@@ -16,14 +17,13 @@
 #include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
 #include "FakeServiceFactory.h"
 #include "Infra/Repository/ClassificacaoConnection.h"
-#include "App/Repository/IConnection.h"
 #include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
 #include "Infra/TOperacoesDeArquivo.h"
 #include "RealServices.h"
 #include "SilentLogger.h"
 #include "TPassoVazio.h"
-#include "UI/Assistente/TfrmAdicionarTeste.h"
 #include "UI/Assistente/Passo5/TfrmPasso5.h"
+#include "UI/Assistente/TfrmAdicionarTeste.h"
 
 // The refresh of the results step as it runs each time the page is entered:
 // the evaluation measured again from its sheet (four rows of about 60

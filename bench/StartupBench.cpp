@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "InstalledProgramFolder.h"
-#include "UI/ProgramaPrincipal.h"
 #include "UI/Comum/TWumoApplication.h"
+#include "UI/ProgramaPrincipal.h"
 
 // The program's start on a program folder as installed, without a main
 // database yet (the first start: the database is created and built), until

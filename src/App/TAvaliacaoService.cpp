@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "App/IConfiguracaoService.h"
+#include "App/Repository/IDAOFacade.h"
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/ILoggerService.h"
 #include "Domain/Model/TAvaliacao.h"
@@ -10,7 +11,6 @@
 #include "Domain/Model/TResultadoAvaliacao.h"
 #include "Domain/Model/TraceDump.h"
 #include "Domain/Service/IAvaliadorDeFolhaDeTeste.h"
-#include "App/Repository/IDAOFacade.h"
 
 TAvaliacaoService::TAvaliacaoService(
     std::shared_ptr<IDAOFacade> aDAOFacade,

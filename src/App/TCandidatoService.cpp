@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "App/IOperacoesDeArquivo.h"
+#include "App/Repository/IConnection.h"
+#include "App/Repository/IDAOFacade.h"
 #include "App/TCandidatoValidator.h"
 #include "App/TQualitativoListaValidator.h"
 #include "App/TQuantidadeMinimaPalosValidator.h"
@@ -19,8 +21,6 @@
 #include "Domain/Model/THifen.h"
 #include "Domain/Model/TPalo.h"
 #include "Domain/Model/TQualitativoLista.h"
-#include "App/Repository/IConnection.h"
-#include "App/Repository/IDAOFacade.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "App/EFalhaDeArquivo.h"
 #include "App/IConfiguracaoService.h"
 #include "App/IOperacoesDeArquivo.h"
+#include "App/Repository/IConnection.h"
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/ILoggerService.h"
 #include "Domain/Model/TFolhaDeTeste.h"
-#include "App/Repository/IConnection.h"
 
 namespace {
 

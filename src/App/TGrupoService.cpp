@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "App/Repository/IDAOFacade.h"
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/TGrupo.h"
-#include "App/Repository/IDAOFacade.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "App/Repository/IDAOClassificacaoQuantitativaFacade.h"
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/Formatar.h"
 #include "Domain/Model/ILoggerService.h"
@@ -11,7 +12,6 @@
 #include "Domain/Model/TClassificacaoQuantitativa.h"
 #include "Domain/Model/TLaudoQuantitativo.h"
 #include "Domain/Model/TResultadoAvaliacao.h"
-#include "App/Repository/IDAOClassificacaoQuantitativaFacade.h"
 
 namespace {
 

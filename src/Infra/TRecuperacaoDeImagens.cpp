@@ -11,10 +11,10 @@
 #include "App/ArquivosDeImagem.h"
 #include "App/IConfiguracaoService.h"
 #include "App/IOperacoesDeArquivo.h"
+#include "App/Repository/IDAOFacade.h"
 #include "App/TConfiguracao.h"
 #include "Domain/Model/ILoggerService.h"
 #include "Domain/Model/PlatformExceptions.h"
-#include "App/Repository/IDAOFacade.h"
 
 namespace {
 

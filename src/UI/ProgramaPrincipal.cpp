@@ -8,8 +8,8 @@
 
 #include "Infra/AppContainer.h"
 #include "Infra/TRecuperacaoDeRestauracao.h"
-#include "UI/Comum/FormCommon.h"
 #include "UI/Comum/Fontes.h"
+#include "UI/Comum/FormCommon.h"
 #include "UI/Comum/TQtMessageBox.h"
 #include "UI/Comum/TQtPrinterList.h"
 #include "UI/Comum/TWumoApplication.h"

@@ -1,6 +1,6 @@
 #include "Infra/ProgramFolder.h"
-#include "UI/ProgramaPrincipal.h"
 #include "UI/Comum/TWumoApplication.h"
+#include "UI/ProgramaPrincipal.h"
 
 int main(int argc, char **argv) {
     TWumoApplication application(argc, argv);

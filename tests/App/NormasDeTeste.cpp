@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "App/Repository/IConnection.h"
 #include "Domain/Model/TClassificacaoQuantitativa.h"
 #include "Domain/Model/TraceDump.h"
-#include "Infra/Repository/ClassificacaoConnection.h"
-#include "App/Repository/IConnection.h"
-#include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
 #include "Domain/Model/ValueCodes.h"
+#include "Infra/Repository/ClassificacaoConnection.h"
+#include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
 #include "TempDatabase.h"
 #include "TestFiles.h"
 

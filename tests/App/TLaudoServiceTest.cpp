@@ -11,9 +11,9 @@
 #include "Domain/Model/TClassificacaoQuantitativa.h"
 #include "Domain/Model/TLaudoQuantitativo.h"
 #include "Domain/Model/TResultadoAvaliacao.h"
+#include "Domain/Model/ValueCodes.h"
 #include "ExceptionMessage.h"
 #include "FakeLogger.h"
-#include "Domain/Model/ValueCodes.h"
 #include "NormasDeTeste.h"
 
 namespace {

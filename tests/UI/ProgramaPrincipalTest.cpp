@@ -16,10 +16,10 @@
 
 #include <gtest/gtest.h>
 
-#include "InstalledProgramFolder.h"
-#include "TCaixasRespondidas.h"
 #include "Infra/Migration/TSQLiteUtilFactory.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
+#include "InstalledProgramFolder.h"
+#include "TCaixasRespondidas.h"
 #include "TempDatabase.h"
 #include "TestFiles.h"
 #include "TravaDoBanco.h"

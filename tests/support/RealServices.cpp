@@ -4,11 +4,11 @@
 #include <QFileInfo>
 
 #include "App/ICandidatoService.h"
+#include "App/Repository/IConnection.h"
 #include "Domain/Model/TCandidato.h"
 #include "FakeMessageBox.h"
 #include "IgnoringHost.h"
 #include "Infra/AppContainer.h"
-#include "App/Repository/IConnection.h"
 #include "NoPrinters.h"
 #include "TestFiles.h"
 

@@ -4,6 +4,8 @@
 
 #include <QProcess>
 
+#include "App/Repository/IConnection.h"
+#include "App/Repository/IDAOFacade.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "Domain/Model/TConjuntoDePalos.h"
@@ -14,8 +16,6 @@
 #include "Domain/Model/TQualitativoLista.h"
 #include "Infra/Migration/TMigrationFactory.h"
 #include "Infra/Migration/TSQLiteUtilFactory.h"
-#include "App/Repository/IConnection.h"
-#include "App/Repository/IDAOFacade.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
 
 TempDatabase::TempDatabase() : FPath(FFolder.filePath(QStringLiteral("Wumo.dat"))) {

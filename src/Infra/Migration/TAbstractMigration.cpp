@@ -9,8 +9,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "Domain/Model/AppExceptions.h"
 #include "App/Repository/IConnection.h"
+#include "Domain/Model/AppExceptions.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "Infra/Migration/TMigration.h"
 
+#include "App/Repository/IConnection.h"
 #include "Infra/Migration/ISQLiteUtil.h"
 #include "Infra/Migration/ISQLiteUtilFactory.h"
 #include "Infra/Migration/MigrationStatements.h"
-#include "App/Repository/IConnection.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "Domain/Model/THifen.h"
 #include "Domain/Model/TPalo.h"
 #include "Domain/Model/TQualitativo.h"
+#include "Domain/Model/ValueCodes.h"
 #include "Infra/Repository/SqliteValue.h"
 #include "Infra/Repository/TQueryResult.h"
-#include "Domain/Model/ValueCodes.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <QStringList>
 
+#include "App/Repository/IQueryDAO.h"
 #include "Domain/Model/PlatformExceptions.h"
 #include "Domain/Model/TMyList.h"
-#include "App/Repository/IQueryDAO.h"
 #include "Infra/Repository/SqliteQuery.h"
 #include "Infra/Repository/TAbstractDAO.h"
 #include "Infra/Repository/TQueryResult.h"

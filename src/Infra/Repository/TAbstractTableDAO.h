@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "Domain/Model/AppExceptions.h"
 #include "App/Repository/ITableDAO.h"
+#include "Domain/Model/AppExceptions.h"
 #include "Infra/Repository/SqliteQuery.h"
 #include "Infra/Repository/TAbstractDAO.h"
 #include "Infra/Repository/TQueryResult.h"

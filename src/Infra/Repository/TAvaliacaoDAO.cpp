@@ -1,8 +1,8 @@
 #include "Infra/Repository/TAvaliacaoDAO.h"
 
 #include "Domain/Model/TCandidato.h"
-#include "Infra/Repository/RowMapping.h"
 #include "Domain/Model/ValueCodes.h"
+#include "Infra/Repository/RowMapping.h"
 
 namespace {
 

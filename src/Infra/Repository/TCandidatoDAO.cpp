@@ -1,7 +1,7 @@
 #include "Infra/Repository/TCandidatoDAO.h"
 
-#include "Infra/Repository/RowMapping.h"
 #include "Domain/Model/ValueCodes.h"
+#include "Infra/Repository/RowMapping.h"
 
 namespace {
 

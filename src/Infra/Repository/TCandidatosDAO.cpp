@@ -2,9 +2,9 @@
 
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/Trim.h"
+#include "Domain/Model/ValueCodes.h"
 #include "Infra/Repository/RowMapping.h"
 #include "Infra/Repository/SqliteValue.h"
-#include "Domain/Model/ValueCodes.h"
 
 TCandidatosDAO::TCandidatosDAO(std::shared_ptr<IConnection> connection) : TAbstractQueryDAO(std::move(connection)) {}
 

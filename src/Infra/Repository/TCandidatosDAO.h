@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "Domain/Model/TCandidato.h"
 #include "App/Repository/ICandidatosDAO.h"
+#include "Domain/Model/TCandidato.h"
 #include "Infra/Repository/TAbstractQueryDAO.h"
 
 // Every candidate with its evaluation, loaded and clean. The searches derive

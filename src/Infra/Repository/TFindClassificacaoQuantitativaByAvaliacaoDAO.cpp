@@ -1,7 +1,7 @@
 #include "Infra/Repository/TFindClassificacaoQuantitativaByAvaliacaoDAO.h"
 
-#include "Infra/Repository/SqliteValue.h"
 #include "Domain/Model/ValueCodes.h"
+#include "Infra/Repository/SqliteValue.h"
 
 TFindClassificacaoQuantitativaByAvaliacaoDAO::TFindClassificacaoQuantitativaByAvaliacaoDAO(
     std::shared_ptr<IConnection> connection)

@@ -18,12 +18,12 @@
 #include "Domain/Model/TCandidato.h"
 #include "Domain/Model/Trim.h"
 #include "UI/Assistente/AlteracoesNaoSalvas.h"
+#include "UI/Assistente/ImagensDosPassos.h"
+#include "UI/Assistente/TFormWizard.h"
 #include "UI/Comum/CoresJanela.h"
 #include "UI/Comum/FormCommon.h"
 #include "UI/Comum/Guarded.h"
-#include "UI/Assistente/ImagensDosPassos.h"
 #include "UI/Comum/TCursorOcupado.h"
-#include "UI/Assistente/TFormWizard.h"
 
 namespace {
 

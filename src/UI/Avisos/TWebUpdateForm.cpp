@@ -18,8 +18,8 @@
 #include "App/IServiceFactory.h"
 #include "App/Versao.h"
 #include "Domain/Model/ILoggerService.h"
-#include "UI/Comum/CoresJanela.h"
 #include "UI/Avisos/EFalhaAtualizacao.h"
+#include "UI/Comum/CoresJanela.h"
 #include "UI/Comum/FormCommon.h"
 
 namespace {

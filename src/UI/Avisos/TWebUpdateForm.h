@@ -7,9 +7,9 @@
 
 #include "UI/Avisos/TAmbienteAtualizacao.h"
 #include "UI/Avisos/TClienteHttps.h"
-#include "UI/Comum/TFormWithServiceFactory.h"
 #include "UI/Avisos/TPaginaAtualizacao.h"
 #include "UI/Avisos/WebUpdate.h"
+#include "UI/Comum/TFormWithServiceFactory.h"
 
 class ILoggerService;
 class QLabel;

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "UI/Comum/CoresJanela.h"
 #include "UI/Avisos/IlustracoesAvisos.h"
+#include "UI/Comum/CoresJanela.h"
 
 TfrmMensagemLoteFolha::TfrmMensagemLoteFolha(QWidget *owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmMensagemLoteFolha"));

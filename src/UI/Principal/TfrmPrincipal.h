@@ -6,9 +6,9 @@
 #include <QString>
 
 #include "App/Repository/TCandidatosOrderBy.h"
+#include "UI/Comum/TFormWithServiceFactory.h"
 #include "UI/Principal/EstadosPrincipal.h"
 #include "UI/Principal/TBusca.h"
-#include "UI/Comum/TFormWithServiceFactory.h"
 #include "UI/Principal/TfrmPrincipalUi.h"
 
 class ICandidatoService;

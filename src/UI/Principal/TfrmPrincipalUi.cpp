@@ -21,10 +21,10 @@
 #include <QVBoxLayout>
 
 #include "UI/Comum/CoresJanela.h"
-#include "UI/Principal/IlustracoesPrincipal.h"
 #include "UI/Comum/Logos.h"
 #include "UI/Comum/TLabelClicavel.h"
 #include "UI/Comum/TToggleSwitch.h"
+#include "UI/Principal/IlustracoesPrincipal.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "Domain/Model/TLaudoQualitativoItemMultiplaEscolha.h"
 #include "Domain/Model/TLaudoQuantitativo.h"
 #include "Domain/Model/TResultadoAvaliacao.h"
-#include "UI/Relatorio/EstiloDoRelatorio.h"
 #include "UI/Comum/FormatarUmDecimal.h"
+#include "UI/Relatorio/EstiloDoRelatorio.h"
 #include "UI/Relatorio/GraficoRendimento.h"
 #include "UI/Relatorio/ReportPages.h"
 

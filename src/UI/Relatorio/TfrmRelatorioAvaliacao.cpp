@@ -21,11 +21,11 @@
 #include "Domain/Model/TResultadoAvaliacao.h"
 #include "Infra/IFileDialogs.h"
 #include "Infra/IMessageBox.h"
+#include "UI/Comum/FormCommon.h"
+#include "UI/Comum/Logos.h"
 #include "UI/Relatorio/EFalhaAoGravarRelatorio.h"
 #include "UI/Relatorio/EstiloDoRelatorio.h"
-#include "UI/Comum/FormCommon.h"
 #include "UI/Relatorio/GraficoRendimento.h"
-#include "UI/Comum/Logos.h"
 #include "UI/Relatorio/ReportPages.h"
 #include "UI/Relatorio/TSecoesDoRelatorio.h"
 

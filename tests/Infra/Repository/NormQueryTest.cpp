@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "App/Repository/IConnection.h"
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/TClassificacaoQuantitativa.h"
 #include "Domain/Model/TextEncoding.h"
 #include "ExceptionMessage.h"
 #include "Infra/Repository/ClassificacaoConnection.h"
-#include "App/Repository/IConnection.h"
 #include "Infra/Repository/SqliteQuery.h"
 #include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
 #include "Infra/Repository/TDAOConnection.h"

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "App/ICandidatoService.h"
+#include "App/IFolhaDeTesteService.h"
 #include "AssistenteDeTeste.h"
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/TAvaliacao.h"
@@ -23,22 +25,20 @@
 #include "Domain/Model/TConjuntoDePalos.h"
 #include "Domain/Model/TConjuntoDePalosLista.h"
 #include "Domain/Model/TFolhaDeTeste.h"
+#include "Domain/Model/TFolhasDeTeste.h"
 #include "Domain/Model/THifen.h"
 #include "Domain/Model/TPalo.h"
-#include "Domain/Model/TReta.h"
-#include "Domain/Model/TFolhasDeTeste.h"
-#include "App/ICandidatoService.h"
-#include "App/IFolhaDeTesteService.h"
 #include "Domain/Model/TQualitativoLista.h"
+#include "Domain/Model/TReta.h"
 #include "FakeAvaliacaoService.h"
 #include "FakeCandidatoService.h"
 #include "FakeServiceFactory.h"
 #include "RealServices.h"
 #include "TCaixasRespondidas.h"
+#include "TPassoVazio.h"
 #include "TempDatabase.h"
 #include "UI/Assistente/AlteracoesNaoSalvas.h"
 #include "UI/Assistente/TFormWizard.h"
-#include "TPassoVazio.h"
 #include "UI/Comum/TWumoApplication.h"
 
 namespace {

@@ -14,13 +14,13 @@
 
 #include "ModalScript.h"
 #include "RealServices.h"
-#include "UI/Comum/CoresJanela.h"
-#include "UI/Comum/Fontes.h"
 #include "UI/Avisos/IlustracoesAvisos.h"
-#include "UI/Comum/Logos.h"
 #include "UI/Avisos/TfrmMensagemCPF.h"
 #include "UI/Avisos/TfrmMensagemLoteFolha.h"
 #include "UI/Avisos/TfrmMensagemVideos.h"
+#include "UI/Comum/CoresJanela.h"
+#include "UI/Comum/Fontes.h"
+#include "UI/Comum/Logos.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "CaughtExceptions.h"
 #include "Domain/Model/PlatformExceptions.h"
 #include "Domain/Model/THifen.h"
 #include "Domain/Model/TPalo.h"
-#include "CaughtExceptions.h"
 #include "ShownSheetView.h"
 
 namespace {

@@ -15,21 +15,21 @@
 
 #include <gtest/gtest.h>
 
+#include "AmbientePrincipal.h"
 #include "App/ICandidatoService.h"
+#include "ArvoreDoCandidato.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "FakeLogger.h"
 #include "Infra/IExceptionHandlerHost.h"
 #include "Infra/TStacktraceExceptionHandler.h"
 #include "Infra/TipoMensagem.h"
-#include "AmbientePrincipal.h"
 #include "RoteiroPrincipal.h"
-#include "ArvoreDoCandidato.h"
 #include "SqlWrites.h"
 #include "TempDatabase.h"
+#include "UI/Assistente/TfrmAdicionarTeste.h"
 #include "UI/Comum/TQtMessageBox.h"
 #include "UI/Comum/TWumoApplication.h"
-#include "UI/Assistente/TfrmAdicionarTeste.h"
 #include "UI/Principal/TfrmPrincipal.h"
 
 namespace {

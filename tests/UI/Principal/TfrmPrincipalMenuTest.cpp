@@ -21,20 +21,20 @@
 
 #include <gtest/gtest.h>
 
+#include "AmbientePrincipal.h"
 #include "App/TConfiguracao.h"
 #include "App/Versao.h"
+#include "ArvoreDoCandidato.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
-#include "Infra/TipoMensagem.h"
-#include "AmbientePrincipal.h"
-#include "RoteiroPrincipal.h"
-#include "ArvoreDoCandidato.h"
-#include "TempDatabase.h"
 #include "FakeLogger.h"
+#include "Infra/TipoMensagem.h"
+#include "RoteiroPrincipal.h"
+#include "TempDatabase.h"
+#include "UI/Assistente/TfrmAdicionarTeste.h"
 #include "UI/Comum/FormCommon.h"
 #include "UI/Comum/TToggleSwitch.h"
 #include "UI/Comum/TraducaoDoQt.h"
-#include "UI/Assistente/TfrmAdicionarTeste.h"
 #include "UI/Principal/TfrmPrincipal.h"
 #include "UrlsAbertas.h"
 

@@ -16,21 +16,21 @@
 
 #include <gtest/gtest.h>
 
+#include "AmbientePrincipal.h"
 #include "App/ICandidatoService.h"
+#include "ArvoreDoCandidato.h"
+#include "AvaliacaoDeExemplo.h"
+#include "CaughtExceptions.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "Domain/Model/TCandidatos.h"
-#include "AmbientePrincipal.h"
-#include "AvaliacaoDeExemplo.h"
-#include "CaughtExceptions.h"
+#include "Infra/TipoMensagem.h"
 #include "PopplerTools.h"
 #include "RoteiroPrincipal.h"
-#include "ArvoreDoCandidato.h"
 #include "TempDatabase.h"
-#include "Infra/TipoMensagem.h"
-#include "UI/Principal/TAvaliacoesModel.h"
-#include "UI/Comum/TToggleSwitch.h"
 #include "UI/Assistente/TfrmAdicionarTeste.h"
+#include "UI/Comum/TToggleSwitch.h"
+#include "UI/Principal/TAvaliacoesModel.h"
 #include "UI/Principal/TfrmPrincipal.h"
 
 namespace {

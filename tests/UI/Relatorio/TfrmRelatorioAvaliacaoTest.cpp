@@ -13,9 +13,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "App/ILaudoService.h"
 #include "App/Versao.h"
 #include "CandidatoDoRelatorio.h"
-#include "App/ILaudoService.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "Domain/Model/TLaudoQuantitativo.h"

@@ -21,12 +21,12 @@
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "Domain/Model/Trim.h"
+#include "UI/Assistente/Passo1/TValidadorCPF.h"
 #include "UI/Comum/CoresJanela.h"
 #include "UI/Comum/FormCommon.h"
 #include "UI/Comum/Guarded.h"
 #include "UI/Comum/TMemoComLimite.h"
 #include "UI/Comum/TToggleSwitch.h"
-#include "UI/Assistente/Passo1/TValidadorCPF.h"
 
 namespace {
 

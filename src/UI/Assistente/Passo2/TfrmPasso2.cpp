@@ -41,14 +41,14 @@
 #include "Infra/IScanner.h"
 #include "Infra/SaneDriver.h"
 #include "Infra/ScannerCapture.h"
+#include "UI/Assistente/Passo2/TGradeDeMiniaturas.h"
+#include "UI/Assistente/Passo2/TfrmSelecionarScanner.h"
+#include "UI/Avisos/TfrmMensagemLoteFolha.h"
 #include "UI/Comum/CoresJanela.h"
 #include "UI/Comum/FormCommon.h"
 #include "UI/Comum/Guarded.h"
 #include "UI/Comum/TCursorOcupado.h"
-#include "UI/Assistente/Passo2/TGradeDeMiniaturas.h"
 #include "UI/Comum/TModalRunner.h"
-#include "UI/Avisos/TfrmMensagemLoteFolha.h"
-#include "UI/Assistente/Passo2/TfrmSelecionarScanner.h"
 
 namespace {
 

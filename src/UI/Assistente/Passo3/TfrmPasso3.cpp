@@ -28,12 +28,12 @@
 #include "Domain/Model/TResultadoAvaliacao.h"
 #include "Domain/Service/ImageFile.h"
 #include "Domain/Service/WorkingImageBitmap.h"
-#include "UI/Comum/Guarded.h"
 #include "UI/Assistente/Passo3/IconesPasso3.h"
 #include "UI/Assistente/Passo3/RetasDaFolha.h"
-#include "UI/Folha/SheetView.h"
+#include "UI/Comum/Guarded.h"
 #include "UI/Comum/TCursorOcupado.h"
 #include "UI/Comum/TPainelDeComando.h"
+#include "UI/Folha/SheetView.h"
 
 namespace {
 

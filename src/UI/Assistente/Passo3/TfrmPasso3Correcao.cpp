@@ -18,9 +18,9 @@
 #include "Domain/Model/TPaloSuspeito.h"
 #include "Domain/Model/TPalos.h"
 #include "Domain/Service/WorkingImageBitmap.h"
+#include "UI/Assistente/Passo3/TfrmPasso3.h"
 #include "UI/Comum/FormCommon.h"
 #include "UI/Folha/SheetView.h"
-#include "UI/Assistente/Passo3/TfrmPasso3.h"
 
 namespace {
 

@@ -27,12 +27,12 @@
 #include "Domain/Model/TResultadoAvaliacao.h"
 #include "Domain/Service/ImageFile.h"
 #include "UI/Comum/CoresJanela.h"
-#include "UI/Relatorio/GraficoRendimento.h"
 #include "UI/Comum/Guarded.h"
-#include "UI/Folha/SheetView.h"
 #include "UI/Comum/TAlternarLinhaAoClicar.h"
 #include "UI/Comum/TCursorOcupado.h"
 #include "UI/Comum/TSeletorDeItem.h"
+#include "UI/Folha/SheetView.h"
+#include "UI/Relatorio/GraficoRendimento.h"
 
 namespace {
 

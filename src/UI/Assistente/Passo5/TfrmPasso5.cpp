@@ -25,11 +25,11 @@
 #include "Domain/Model/TResultadoAvaliacao.h"
 #include "UI/Comum/CoresJanela.h"
 #include "UI/Comum/FormatarUmDecimal.h"
-#include "UI/Relatorio/GerarRelatorioPDF.h"
-#include "UI/Relatorio/GraficoRendimento.h"
 #include "UI/Comum/TMemoSemCopia.h"
 #include "UI/Comum/TPainelDeComando.h"
 #include "UI/Comum/TSeletorDeItem.h"
+#include "UI/Relatorio/GerarRelatorioPDF.h"
+#include "UI/Relatorio/GraficoRendimento.h"
 
 namespace {
 

@@ -23,11 +23,11 @@
 
 #include "Domain/Model/TAvaliacao.h"
 #include "UI/Comum/CoresJanela.h"
-#include "UI/Relatorio/GraficoRendimento.h"
 #include "UI/Comum/Guarded.h"
 #include "UI/Comum/TMemoSemCopia.h"
 #include "UI/Comum/TPainelDeComando.h"
 #include "UI/Comum/TSeletorDeItem.h"
+#include "UI/Relatorio/GraficoRendimento.h"
 
 namespace {
 

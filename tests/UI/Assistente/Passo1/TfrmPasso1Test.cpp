@@ -18,14 +18,14 @@
 
 #include "App/ICandidatoService.h"
 #include "AssistenteDeTeste.h"
-#include "RealServices.h"
-#include "TCaixasRespondidas.h"
 #include "CaughtExceptions.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "Infra/TConfiguracaoINIFileService.h"
-#include "UI/Comum/TToggleSwitch.h"
+#include "RealServices.h"
+#include "TCaixasRespondidas.h"
 #include "UI/Assistente/TfrmAdicionarTeste.h"
+#include "UI/Comum/TToggleSwitch.h"
 
 namespace {
 

@@ -42,11 +42,11 @@
 #include "RealServices.h"
 #include "SaneTestConfig.h"
 #include "SheetGenerator.h"
+#include "TPassoVazio.h"
 #include "TestFiles.h"
-#include "UI/Comum/FormCommon.h"
 #include "UI/Assistente/Passo2/TGradeDeMiniaturas.h"
 #include "UI/Assistente/TfrmAdicionarTeste.h"
-#include "TPassoVazio.h"
+#include "UI/Comum/FormCommon.h"
 
 // Step 2 in the wizard, over the real services, a real database and program
 // folder, capturing through SANE's test scanner or a fake scanner library.

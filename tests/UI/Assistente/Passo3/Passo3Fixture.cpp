@@ -14,8 +14,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "AssistenteDeTeste.h"
 #include "App/IFolhaDeTesteService.h"
+#include "AssistenteDeTeste.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TConjuntoDePalos.h"
 #include "Domain/Model/TFolhasDeTeste.h"
@@ -23,9 +23,9 @@
 #include "Domain/Model/TPalo.h"
 #include "SheetMarking.h"
 #include "UI/Assistente/Passo3/RetasDaFolha.h"
-#include "UI/Folha/SheetView.h"
-#include "UI/Assistente/TfrmAdicionarTeste.h"
 #include "UI/Assistente/Passo3/TfrmPasso3.h"
+#include "UI/Assistente/TfrmAdicionarTeste.h"
+#include "UI/Folha/SheetView.h"
 
 namespace {
 

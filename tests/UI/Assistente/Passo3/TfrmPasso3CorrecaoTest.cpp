@@ -24,9 +24,9 @@
 #include "Infra/TipoMensagem.h"
 #include "Passo3Fixture.h"
 #include "TCaixasRespondidas.h"
+#include "UI/Assistente/TfrmAdicionarTeste.h"
 #include "UI/Comum/FormCommon.h"
 #include "UI/Folha/SheetView.h"
-#include "UI/Assistente/TfrmAdicionarTeste.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "Domain/Model/TPalo.h"
 #include "Passo3Fixture.h"
 #include "TCaixasRespondidas.h"
-#include "UI/Folha/SheetView.h"
 #include "UI/Assistente/TfrmAdicionarTeste.h"
+#include "UI/Folha/SheetView.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "AssistenteDeTeste.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TConjuntoDePalos.h"
 #include "Domain/Model/TFolhaDeTeste.h"
 #include "Domain/Model/TFolhasDeTeste.h"
-#include "AssistenteDeTeste.h"
 #include "Passo3Fixture.h"
 #include "TCaixasRespondidas.h"
-#include "UI/Folha/SheetView.h"
-#include "UI/Comum/TPainelDeComando.h"
 #include "UI/Assistente/TfrmAdicionarTeste.h"
+#include "UI/Comum/TPainelDeComando.h"
+#include "UI/Folha/SheetView.h"
 
 namespace {
 

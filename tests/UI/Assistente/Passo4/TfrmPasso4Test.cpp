@@ -24,8 +24,6 @@
 #include <gtest/gtest.h>
 
 #include "AssistenteDeTeste.h"
-#include "RealServices.h"
-#include "TCaixasRespondidas.h"
 #include "CaughtExceptions.h"
 #include "Domain/Model/QualitativoTabelas.h"
 #include "Domain/Model/TAvaliacao.h"
@@ -36,10 +34,12 @@
 #include "Domain/Model/TResultadoAvaliacao.h"
 #include "Domain/Service/ImageFile.h"
 #include "Infra/TConfiguracaoINIFileService.h"
+#include "RealServices.h"
+#include "TCaixasRespondidas.h"
 #include "TempDatabase.h"
-#include "UI/Folha/SheetView.h"
-#include "UI/Comum/TSeletorDeItem.h"
 #include "UI/Assistente/TfrmAdicionarTeste.h"
+#include "UI/Comum/TSeletorDeItem.h"
+#include "UI/Folha/SheetView.h"
 
 namespace {
 

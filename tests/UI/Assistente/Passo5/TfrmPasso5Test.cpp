@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include "App/Repository/IConnection.h"
 #include "App/TLaudoService.h"
 #include "AssistenteDeTeste.h"
 #include "AvaliacaoDeExemplo.h"
@@ -39,20 +40,19 @@
 #include "Domain/Model/TLaudoQuantitativo.h"
 #include "Domain/Model/TQualitativoLista.h"
 #include "FakeMessageBox.h"
-#include "ModalScript.h"
 #include "Infra/Repository/ClassificacaoConnection.h"
-#include "App/Repository/IConnection.h"
 #include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
 #include "Infra/Repository/TDAOFacade.h"
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "Infra/TStacktraceExceptionHandler.h"
+#include "ModalScript.h"
 #include "RealServices.h"
 #include "TCaixasRespondidas.h"
+#include "UI/Assistente/TfrmAdicionarTeste.h"
 #include "UI/Comum/FormCommon.h"
 #include "UI/Comum/TPainelDeComando.h"
 #include "UI/Comum/TSeletorDeItem.h"
 #include "UI/Comum/TWumoApplication.h"
-#include "UI/Assistente/TfrmAdicionarTeste.h"
 
 namespace {
 
