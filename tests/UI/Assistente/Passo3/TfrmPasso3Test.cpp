@@ -300,6 +300,26 @@ TEST_F(Passo3Marcacao, EscapeWhileDrawingCancelsTheDrawingOnlyAndClosingAsksAfte
     EXPECT_EQ(QStringList(), Erros());
 }
 
+// A stored correction only looked at, its sheet opened and measured again,
+// has nothing to lose: closing asks nothing.
+TEST_F(Passo3Marcacao, AStoredCorrectionOnlyLookedAtClosesWithoutAsking) {
+    FolhaMarcada();
+    AbrirPasso3();
+    EscolherFolha(0);
+    {
+        const TCaixasRespondidas caixas;
+        FAssistente->findChild<QPushButton *>(QStringLiteral("btSalvar"))->click();
+        ASSERT_EQ(QStringList{"A correção foi salva com sucesso!"}, caixas.Textos());
+    }
+    Reabrir();
+    EscolherFolha(0);
+    ASSERT_NE(QStringLiteral("T1 = 0"), Arvore()[2]);
+
+    EXPECT_EQ(QStringList(), Fechar(*FAssistente, TFechamento::Esc, QStringLiteral("Não")));
+    EXPECT_FALSE(FAssistente->isVisible());
+    EXPECT_EQ(QStringList(), Erros());
+}
+
 // Before the first sheet has its top margin, a tempo line cannot be measured:
 // the set stays, the tree is not refreshed and the handler shows why.
 TEST_F(Passo3Marcacao, ATempoLineBeforeTheTopMarginKeepsItsSet) {
