@@ -49,6 +49,18 @@ TZipReader::TZipReader(const QString &fileName) : FFileName(fileName) {
                                   .arg(fileName, ErrorText(error)));
         throw Danificado();
     }
+    // A refused listing ends the reader here: no destructor runs after a
+    // constructor that throws, so the archive is closed before the error leaves.
+    try {
+        Listar();
+    } catch (...) {
+        zip_discard(FZip);
+        FZip = nullptr;
+        throw;
+    }
+}
+
+void TZipReader::Listar() {
     QSet<QString> names;
     const zip_int64_t count = zip_get_num_entries(FZip, 0);
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {

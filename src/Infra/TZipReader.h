@@ -44,6 +44,8 @@ public:
                  const std::function<void(std::uint64_t)> &bytesRead) const;
 
 private:
+    // Reads the entries' names, sizes and kinds; refuses a name stored twice.
+    void Listar();
     EAppBusinessException Danificado() const;
 
     QString FFileName;
