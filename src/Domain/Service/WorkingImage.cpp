@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
+
+#include <opencv2/core/utility.hpp>
 
 #include <QCryptographicHash>
 
 #include "Domain/Model/PlatformExceptions.h"
 
 namespace {
+
+// Rows hashed together. The bands are hashed in parallel; their number
+// depends on the height only, so the text never depends on the threads.
+constexpr int kHashRowsPerBand = 64;
 
 void CheckFormat(const cv::Mat &pixels, int dpiX, int dpiY) {
     if (pixels.type() != CV_8UC1 && pixels.type() != CV_8UC3)
@@ -53,13 +60,24 @@ void WorkingImage::Replace(const cv::Mat &pixels, int dpiX, int dpiY) {
 
 QString WorkingImage::Hash() const {
     if (FHashGeneration != FGeneration) {
+        const auto rowBytes = static_cast<qsizetype>(FPixels.cols) * FPixels.channels();
+        const int bands = (FPixels.rows + kHashRowsPerBand - 1) / kHashRowsPerBand;
+        std::vector<QByteArray> digests(static_cast<std::size_t>(bands));
+        cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range &range) {
+            for (int b = range.start; b < range.end; ++b) {
+                QCryptographicHash band(QCryptographicHash::Md5);
+                const int last = std::min(FPixels.rows, (b + 1) * kHashRowsPerBand);
+                for (int r = b * kHashRowsPerBand; r < last; ++r)
+                    band.addData(QByteArrayView(FPixels.ptr<char>(r), rowBytes));
+                digests[static_cast<std::size_t>(b)] = band.result();
+            }
+        });
         QCryptographicHash md5(QCryptographicHash::Md5);
         const std::array<std::int32_t, 3> header{FPixels.cols, FPixels.rows, FPixels.channels()};
         md5.addData(QByteArrayView(reinterpret_cast<const char *>(header.data()),
                                    static_cast<qsizetype>(sizeof(header))));
-        const auto rowBytes = static_cast<qsizetype>(FPixels.cols) * FPixels.channels();
-        for (int r = 0; r < FPixels.rows; ++r)
-            md5.addData(QByteArrayView(FPixels.ptr<char>(r), rowBytes));
+        for (const QByteArray &digest : digests)
+            md5.addData(digest);
         FHash = QString::fromLatin1(md5.result().toHex());
         FHashGeneration = FGeneration;
     }

@@ -56,8 +56,10 @@ public:
 
     std::uint64_t Generation() const { return FGeneration; }
 
-    // Lowercase hexadecimal MD5 of the size, the pixel format and the pixel
-    // rows: equal images give equal text, any pixel change another text.
+    // Lowercase hexadecimal MD5 of the size, the pixel format and the MD5 of
+    // each band of 64 pixel rows (the bands hashed in parallel): equal images
+    // give equal text, any pixel change another text. The text only tells
+    // images apart while the program runs; it is never stored.
     QString Hash() const;
 
     // First byte of a row (one byte per pixel when grey, three when colour).
