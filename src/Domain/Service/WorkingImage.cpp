@@ -34,6 +34,11 @@ std::uint8_t Luminance(std::uint32_t red, std::uint32_t green, std::uint32_t blu
     return static_cast<std::uint8_t>((red * 4899u + green * 9617u + blue * 1868u + 8192u) >> 14);
 }
 
+// Whether something else holds the buffer of pixels too (or nothing owns it).
+bool IsShared(const cv::Mat &pixels) {
+    return pixels.u == nullptr || pixels.u->refcount != 1;
+}
+
 } // namespace
 
 WorkingImage::WorkingImage(const cv::Mat &pixels, int dpiX, int dpiY) {
@@ -42,8 +47,7 @@ WorkingImage::WorkingImage(const cv::Mat &pixels, int dpiX, int dpiY) {
 
 WorkingImage::WorkingImage(cv::Mat &&pixels, int dpiX, int dpiY) {
     CheckFormat(pixels, dpiX, dpiY);
-    const bool shared = pixels.u == nullptr || pixels.u->refcount != 1;
-    FPixels = shared ? pixels.clone() : std::move(pixels);
+    FPixels = IsShared(pixels) ? pixels.clone() : std::move(pixels);
     FDpiX = dpiX;
     FDpiY = dpiY;
     ++FGeneration;
@@ -54,6 +58,14 @@ void WorkingImage::Replace(const cv::Mat &pixels, int dpiX, int dpiY) {
     FPixels = pixels.clone();
     FDpiX = dpiX;
     FDpiY = dpiY;
+    FFilters.clear();
+    ++FGeneration;
+}
+
+void WorkingImage::Replace(const WorkingImage &source) {
+    FPixels = source.FPixels;
+    FDpiX = source.FDpiX;
+    FDpiY = source.FDpiY;
     FFilters.clear();
     ++FGeneration;
 }
@@ -101,6 +113,9 @@ void WorkingImage::SetPixel(int x, int y, std::uint32_t color) {
     const std::uint32_t red = color & 0xFFu;
     const std::uint32_t green = (color >> 8) & 0xFFu;
     const std::uint32_t blue = (color >> 16) & 0xFFu;
+    // Pixels shared with another image are copied before the first write.
+    if (IsShared(FPixels))
+        FPixels = FPixels.clone();
     if (IsGrey())
         FPixels.at<std::uint8_t>(y, x) = Luminance(red, green, blue);
     else

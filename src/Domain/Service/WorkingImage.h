@@ -45,6 +45,10 @@ public:
     // Replaces pixels and resolution by a copy of the given ones and forgets
     // the filters run so far.
     void Replace(const cv::Mat &pixels, int dpiX, int dpiY);
+    // The same with the pixels and resolution of another working image,
+    // without a copy: the two share the pixel buffer until one of them writes
+    // a pixel, which copies it first.
+    void Replace(const WorkingImage &source);
 
     const cv::Mat &Pixels() const { return FPixels; }
     int Width() const { return FPixels.cols; }
