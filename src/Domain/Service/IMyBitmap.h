@@ -44,9 +44,8 @@ public:
     virtual FilterChain AppliedChain() const = 0;
     virtual void Blur(double radius) = 0;
     virtual void ConvertToGray() = 0;
-    // The MD5 text of the working image: equal images give equal text, any
-    // pixel change another text. It may run on another thread while the
-    // size and the rows are read.
+    // The MD5-based text of the working image: equal images give equal text,
+    // any pixel change another text.
     virtual QString GetHash() const = 0;
     virtual void Openning() = 0;
     virtual void RemovePixels() = 0;

@@ -64,24 +64,24 @@ std::array<int, 3> WhiteLevels(const cv::Mat &pixels) {
 // maximum 255, block 17 and constant 5, band by band in parallel: the
 // Gaussian mean is taken in floating point and rounded back to 8 bits, as
 // OpenCV takes it, and a pixel becomes 255 when it is above that mean minus
-// 5. Each band's blur reads the rows around it from the whole image and
-// replicates only the image's own edges, so every pixel gets the value a
-// blur of the whole image gives it.
+// 5. Each band converts its rows and the rows its blur reads around them,
+// inside the image, into a buffer of its own; the blur reads those rows and
+// replicates only the image's own edges, so every pixel gets the value a blur
+// of the whole image gives it, with no image-sized buffer of levels.
 cv::Mat AdaptiveThreshold(const cv::Mat &grey) {
-    cv::Mat levels(grey.size(), CV_32FC1);
-    cv::parallel_for_(cv::Range(0, grey.rows), [&](const cv::Range &rows) {
-        grey.rowRange(rows.start, rows.end)
-            .convertTo(levels.rowRange(rows.start, rows.end), CV_32F);
-    });
+    constexpr int reach = kAdaptiveBlockSize / 2;
     cv::Mat result(grey.size(), CV_8UC1);
     const int bands = (grey.rows + kAdaptiveRowsPerBand - 1) / kAdaptiveRowsPerBand;
     cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range &range) {
+        cv::Mat levels;
         cv::Mat blurred;
         cv::Mat mean;
         for (int b = range.start; b < range.end; ++b) {
             const int first = b * kAdaptiveRowsPerBand;
             const int last = std::min(grey.rows, first + kAdaptiveRowsPerBand);
-            cv::GaussianBlur(levels.rowRange(first, last), blurred,
+            const int top = std::max(0, first - reach);
+            grey.rowRange(top, std::min(grey.rows, last + reach)).convertTo(levels, CV_32F);
+            cv::GaussianBlur(levels.rowRange(first - top, last - top), blurred,
                              cv::Size(kAdaptiveBlockSize, kAdaptiveBlockSize), 0, 0,
                              cv::BORDER_REPLICATE);
             blurred.convertTo(mean, CV_8U);

@@ -1,8 +1,13 @@
 #include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
+#include <vector>
+
+#include <opencv2/core/utility.hpp>
 
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/Arredondar.h"
@@ -95,25 +100,43 @@ std::optional<TTipoSuspeitaPalo> SuspeitaPorMedida(double tamanho, double inclin
     return std::nullopt;
 }
 
-bool Proximos(const TPonto &a, const TPonto &b, double tolerancia) {
-    return std::fabs(a.X() - b.X()) < tolerancia && std::fabs(a.Y() - b.Y()) < tolerancia;
-}
+// A stroke's top and base: X and Y of each.
+using Pontas = std::array<double, 4>;
 
-bool Duplicam(const TPalo &a, const TPalo &b, double tolerancia) {
-    return Proximos(a.Topo(), b.Topo(), tolerancia) && Proximos(a.Base(), b.Base(), tolerancia);
-}
-
-// Whether a stroke after stroke `p` of set `c` (in its own set, then in the
-// later sets) duplicates it.
-bool TemDuplicadoAdiante(const TConjuntoDePalosLista &conjuntos, int c, int p, double tolerancia) {
-    const TPalo &palo = conjuntos[c].Palos()[p];
-    for (int outro = c; outro < conjuntos.Count(); ++outro) {
-        const TPalos &palos = conjuntos[outro].Palos();
-        for (int q = outro == c ? p + 1 : 0; q < palos.Count(); ++q)
-            if (Duplicam(palo, palos[q], tolerancia))
-                return true;
-    }
-    return false;
+// Whether each stroke of the sheet, in the order of the sets and of their
+// strokes, has a duplicate after it (in its own set, then in the later sets):
+// a stroke whose top and base both lie within the tolerance in X and in Y.
+// The strokes' ends are read once; each stroke is looked at on its own, in
+// parallel.
+std::vector<char> DuplicadosAdiante(const TConjuntoDePalosLista &conjuntos, double tolerancia) {
+    std::vector<Pontas> pontas;
+    for (int c = 0; c < conjuntos.Count(); ++c)
+        for (const TPalo &palo : conjuntos[c].Palos())
+            pontas.push_back({palo.Topo().X(), palo.Topo().Y(), palo.Base().X(), palo.Base().Y()});
+    const int total = static_cast<int>(pontas.size());
+    std::vector<char> duplicado(pontas.size(), 0);
+    // The earlier strokes have more strokes after them: small stripes keep
+    // the threads evenly busy.
+    constexpr double kFaixas = 64;
+    cv::parallel_for_(
+        cv::Range(0, total),
+        [&](const cv::Range &faixa) {
+            for (int i = faixa.start; i < faixa.end; ++i) {
+                const Pontas &palo = pontas[static_cast<std::size_t>(i)];
+                for (std::size_t j = static_cast<std::size_t>(i) + 1; j < pontas.size(); ++j) {
+                    const Pontas &outro = pontas[j];
+                    if (std::fabs(palo[0] - outro[0]) < tolerancia &&
+                        std::fabs(palo[1] - outro[1]) < tolerancia &&
+                        std::fabs(palo[2] - outro[2]) < tolerancia &&
+                        std::fabs(palo[3] - outro[3]) < tolerancia) {
+                        duplicado[static_cast<std::size_t>(i)] = 1;
+                        break;
+                    }
+                }
+            }
+        },
+        kFaixas);
+    return duplicado;
 }
 
 } // namespace
@@ -398,16 +421,18 @@ void TAvaliadorDeFolhaDeTeste::DetectarPalosSuspeitos(TFolhaDeTeste &folhaDeTest
     const int dpi = folhaDeTeste.DPI();
     const double tolerancia = dpi * kDuplicadoPolegadas;
     TConjuntoDePalosLista &conjuntos = folhaDeTeste.ConjuntoDePalosLista();
+    const std::vector<char> duplicados = DuplicadosAdiante(conjuntos, tolerancia);
+    std::size_t indice = 0;
     for (int c = 0; c < conjuntos.Count(); ++c) {
         TPalos &palos = conjuntos[c].Palos();
-        for (int p = 0; p < palos.Count(); ++p) {
+        for (int p = 0; p < palos.Count(); ++p, ++indice) {
             TPalo &palo = palos[p];
             palo.SetSuspeito(false);
             const double tamanho = Milimetros(palo.GetComprimento(), dpi);
             const double inclinacao = palo.GetInclinacao(referencia);
             if (const auto tipo = SuspeitaPorMedida(tamanho, inclinacao, tamanhos, inclinacoes))
                 TPaloSuspeito::Create(palosSuspeitos, palo, *tipo);
-            if (!palo.Suspeito() && TemDuplicadoAdiante(conjuntos, c, p, tolerancia))
+            if (!palo.Suspeito() && duplicados[indice] != 0)
                 TPaloSuspeito::Create(palosSuspeitos, palo, tspDuplicado);
         }
     }

@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <vector>
 
-#include <opencv2/core/utility.hpp>
-
 #include <QRect>
 
 #include "Domain/Model/PlatformExceptions.h"
@@ -33,23 +31,13 @@ TObjetosDetectados TDetectorDeObjetosLabeling::Detectar(IMyBitmap &myBitmap, con
     if (FImageHash.isEmpty() || myBitmap.GetHash() != FImageHash) {
         Limpar();
         Rotular(myBitmap);
-        const bool dividiu = DividirObjetosLargos(myBitmap);
-        // From here the image is only read: its hash is taken while the cut
-        // image is labelled again.
-        QString hash;
-        cv::parallel_for_(
-            cv::Range(0, 2),
-            [&](const cv::Range &tarefas) {
-                for (int tarefa = tarefas.start; tarefa < tarefas.end; ++tarefa) {
-                    if (tarefa == 0) {
-                        hash = myBitmap.GetHash();
-                    } else if (dividiu) {
-                        Limpar();
-                        Rotular(myBitmap);
-                    }
-                }
-            },
-            2);
+        // The image is only read from here on, so its hash is the one of the
+        // image as labelled after the cut. Both run their bands in parallel.
+        if (DividirObjetosLargos(myBitmap)) {
+            Limpar();
+            Rotular(myBitmap);
+        }
+        const QString hash = myBitmap.GetHash();
         CentralizarExtremos();
         FImageHash = hash;
     }

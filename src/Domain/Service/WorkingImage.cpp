@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
+
+#include <opencv2/core/utility.hpp>
 
 #include <QCryptographicHash>
 
 #include "Domain/Model/PlatformExceptions.h"
 
 namespace {
+
+// Rows hashed together. The bands are hashed in parallel; their number
+// depends on the height only, so the text never depends on the threads.
+constexpr int kHashRowsPerBand = 64;
 
 void CheckFormat(const cv::Mat &pixels, int dpiX, int dpiY) {
     if (pixels.type() != CV_8UC1 && pixels.type() != CV_8UC3)
@@ -27,6 +34,11 @@ std::uint8_t Luminance(std::uint32_t red, std::uint32_t green, std::uint32_t blu
     return static_cast<std::uint8_t>((red * 4899u + green * 9617u + blue * 1868u + 8192u) >> 14);
 }
 
+// Whether something else holds the buffer of pixels too (or nothing owns it).
+bool IsShared(const cv::Mat &pixels) {
+    return pixels.u == nullptr || pixels.u->refcount != 1;
+}
+
 } // namespace
 
 WorkingImage::WorkingImage(const cv::Mat &pixels, int dpiX, int dpiY) {
@@ -35,8 +47,7 @@ WorkingImage::WorkingImage(const cv::Mat &pixels, int dpiX, int dpiY) {
 
 WorkingImage::WorkingImage(cv::Mat &&pixels, int dpiX, int dpiY) {
     CheckFormat(pixels, dpiX, dpiY);
-    const bool shared = pixels.u == nullptr || pixels.u->refcount != 1;
-    FPixels = shared ? pixels.clone() : std::move(pixels);
+    FPixels = IsShared(pixels) ? pixels.clone() : std::move(pixels);
     FDpiX = dpiX;
     FDpiY = dpiY;
     ++FGeneration;
@@ -51,15 +62,34 @@ void WorkingImage::Replace(const cv::Mat &pixels, int dpiX, int dpiY) {
     ++FGeneration;
 }
 
+void WorkingImage::Replace(const WorkingImage &source) {
+    FPixels = source.FPixels;
+    FDpiX = source.FDpiX;
+    FDpiY = source.FDpiY;
+    FFilters.clear();
+    ++FGeneration;
+}
+
 QString WorkingImage::Hash() const {
     if (FHashGeneration != FGeneration) {
+        const auto rowBytes = static_cast<qsizetype>(FPixels.cols) * FPixels.channels();
+        const int bands = (FPixels.rows + kHashRowsPerBand - 1) / kHashRowsPerBand;
+        std::vector<QByteArray> digests(static_cast<std::size_t>(bands));
+        cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range &range) {
+            for (int b = range.start; b < range.end; ++b) {
+                QCryptographicHash band(QCryptographicHash::Md5);
+                const int last = std::min(FPixels.rows, (b + 1) * kHashRowsPerBand);
+                for (int r = b * kHashRowsPerBand; r < last; ++r)
+                    band.addData(QByteArrayView(FPixels.ptr<char>(r), rowBytes));
+                digests[static_cast<std::size_t>(b)] = band.result();
+            }
+        });
         QCryptographicHash md5(QCryptographicHash::Md5);
         const std::array<std::int32_t, 3> header{FPixels.cols, FPixels.rows, FPixels.channels()};
         md5.addData(QByteArrayView(reinterpret_cast<const char *>(header.data()),
                                    static_cast<qsizetype>(sizeof(header))));
-        const auto rowBytes = static_cast<qsizetype>(FPixels.cols) * FPixels.channels();
-        for (int r = 0; r < FPixels.rows; ++r)
-            md5.addData(QByteArrayView(FPixels.ptr<char>(r), rowBytes));
+        for (const QByteArray &digest : digests)
+            md5.addData(digest);
         FHash = QString::fromLatin1(md5.result().toHex());
         FHashGeneration = FGeneration;
     }
@@ -83,6 +113,9 @@ void WorkingImage::SetPixel(int x, int y, std::uint32_t color) {
     const std::uint32_t red = color & 0xFFu;
     const std::uint32_t green = (color >> 8) & 0xFFu;
     const std::uint32_t blue = (color >> 16) & 0xFFu;
+    // Pixels shared with another image are copied before the first write.
+    if (IsShared(FPixels))
+        FPixels = FPixels.clone();
     if (IsGrey())
         FPixels.at<std::uint8_t>(y, x) = Luminance(red, green, blue);
     else

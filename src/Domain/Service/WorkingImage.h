@@ -45,6 +45,10 @@ public:
     // Replaces pixels and resolution by a copy of the given ones and forgets
     // the filters run so far.
     void Replace(const cv::Mat &pixels, int dpiX, int dpiY);
+    // The same with the pixels and resolution of another working image,
+    // without a copy: the two share the pixel buffer until one of them writes
+    // a pixel, which copies it first.
+    void Replace(const WorkingImage &source);
 
     const cv::Mat &Pixels() const { return FPixels; }
     int Width() const { return FPixels.cols; }
@@ -56,8 +60,10 @@ public:
 
     std::uint64_t Generation() const { return FGeneration; }
 
-    // Lowercase hexadecimal MD5 of the size, the pixel format and the pixel
-    // rows: equal images give equal text, any pixel change another text.
+    // Lowercase hexadecimal MD5 of the size, the pixel format and the MD5 of
+    // each band of 64 pixel rows (the bands hashed in parallel): equal images
+    // give equal text, any pixel change another text. The text only tells
+    // images apart while the program runs; it is never stored.
     QString Hash() const;
 
     // First byte of a row (one byte per pixel when grey, three when colour).

@@ -120,7 +120,7 @@ void WorkingImageBitmap::ThresholdAdaptive() {
 }
 
 void WorkingImageBitmap::Update() {
-    FHidden.Replace(FShown.Pixels(), FShown.DpiX(), FShown.DpiY());
+    FHidden.Replace(FShown);
 }
 
 void WorkingImageBitmap::Save(const QString &fileName, int x1, int y1, int x2, int y2,

@@ -50,6 +50,28 @@ TEST(WorkingImageBitmap, FiltersChangeOnlyTheWorkingImageAndUpdateDiscardsThem) 
     EXPECT_EQ(0.0, cv::norm(Colour(), bitmap.HiddenImage().Pixels(), cv::NORM_INF));
 }
 
+// Update shares the shown image's pixels with the working image until one of
+// them is written: a write straight after it reaches the working image only,
+// and the next sheet shown and updated brings none of the earlier one along.
+TEST(WorkingImageBitmap, AWriteRightAfterUpdateLeavesTheShownImageAndTheNextSheetAlone) {
+    SheetBitmap<> sheet(Colour(), 300);
+    WorkingImageBitmap &bitmap = sheet.bitmap;
+    bitmap.SetPixel(0, 0, 0x000000u);
+    EXPECT_EQ(0, bitmap.GetPixelColor(0, 0));
+    EXPECT_EQ(0.0, cv::norm(Colour(), bitmap.ShownImage().Pixels(), cv::NORM_INF));
+    EXPECT_EQ(0.0, cv::norm(Colour(), sheet.overlay.ShownImage(), cv::NORM_INF));
+
+    const cv::Mat next = Drawing(30, 40, {{2, 3, 8, 30}});
+    bitmap.Show(WorkingImage(next, 200, 200));
+    bitmap.Update();
+    bitmap.SetPixel(29, 39, 0x000000u);
+    EXPECT_EQ(0.0, cv::norm(next, bitmap.ShownImage().Pixels(), cv::NORM_INF));
+    EXPECT_EQ(0.0, cv::norm(next, sheet.overlay.ShownImage(), cv::NORM_INF));
+    cv::Mat written = next.clone();
+    written.at<uchar>(39, 29) = 0;
+    EXPECT_EQ(0.0, cv::norm(written, bitmap.HiddenImage().Pixels(), cv::NORM_INF));
+}
+
 TEST(WorkingImageBitmap, ResampleBringsBothImagesTo200Dpi) {
     SheetBitmap<> sheet(Colour(), 300);
     sheet.bitmap.ConvertToGray();

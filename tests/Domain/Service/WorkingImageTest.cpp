@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <gtest/gtest.h>
+#include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "Domain/Model/PlatformExceptions.h"
@@ -75,6 +76,34 @@ TEST(WorkingImage, HashFollowsThePixelsAndNothingElse) {
     EXPECT_EQ(original, WorkingImage(Ramp(30, 40, CV_8UC1), 600, 600).Hash());
     // Same bytes, other shape.
     EXPECT_NE(original, WorkingImage(Ramp(30, 40, CV_8UC1).reshape(1, 30), 200, 200).Hash());
+}
+
+// A tall image is hashed in bands of rows on several threads: a change in
+// any band, or bands in another order, gives another text, and the number of
+// threads gives none.
+TEST(WorkingImage, HashOfATallImageSeesEveryBandWhateverTheThreads) {
+    const cv::Mat pixels = Ramp(50, 300, CV_8UC1);
+    WorkingImage image(pixels, 200, 200);
+    const QString original = image.Hash();
+
+    const int threads = cv::getNumThreads();
+    cv::setNumThreads(1);
+    const QString alone = WorkingImage(pixels, 200, 200).Hash();
+    cv::setNumThreads(threads);
+    EXPECT_EQ(original, alone);
+
+    for (const int row : {0, 63, 64, 200, 299}) {
+        const std::uint8_t before = image.PixelColor(49, row);
+        image.SetPixel(49, row, before == 255 ? 0x000000u : 0xFFFFFFu);
+        EXPECT_NE(original, image.Hash()) << "row " << row;
+        image.SetPixel(49, row, before * 0x010101u);
+        EXPECT_EQ(original, image.Hash()) << "row " << row;
+    }
+
+    cv::Mat swapped;
+    cv::vconcat(pixels.rowRange(64, 128), pixels.rowRange(0, 64), swapped);
+    cv::vconcat(swapped, pixels.rowRange(128, 300), swapped);
+    EXPECT_NE(original, WorkingImage(swapped, 200, 200).Hash());
 }
 
 TEST(WorkingImage, ReadsAndWritesGreyLevelOrRedChannel) {
