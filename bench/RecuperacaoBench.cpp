@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "Infra/TOperacoesDeArquivo.h"
@@ -11,8 +13,9 @@
 #include "TestFiles.h"
 
 // The start-up recovery over an evaluations folder of 20,000 images, each
-// named by a sheet row, all read with one query. Budget on the development
-// machine: under 200 ms.
+// named by a sheet row, one of them set aside by a deletion that rolled
+// back: the folder listed and the names of the rows read with one query.
+// Budget on the development machine: under 200 ms.
 
 namespace {
 
@@ -34,8 +37,13 @@ void BM_RecoveryOverAFolderOf20000NamedImages(benchmark::State &state) {
     TRecuperacaoDeImagens recuperacao(banco.Facade, banco.Configuracao,
                                       std::make_shared<TOperacoesDeArquivo>(),
                                       std::make_shared<SilentLogger>());
-    for (auto _ : state)
-        recuperacao.Executar();
+    const QString separada = banco.Imagem(QStringLiteral("F0000001 - S00100.jpg"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::rename(separada, separada + QStringLiteral(".excluindo"));
+        state.ResumeTiming();
+        recuperacao.Executar(false);
+    }
 }
 BENCHMARK(BM_RecoveryOverAFolderOf20000NamedImages)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QFileInfo>
 #include <QLocale>
 
 #include "App/IServiceFactory.h"
@@ -116,18 +117,21 @@ void AppContainer::Startup() {
     const TConfiguracao &configuracao = ConfiguracaoService()->Value();
     const std::shared_ptr<IConnection> palo = Connection(kConnectionPalo);
     palo->SetDatabase(configuracao.ArquivoDados);
+    // Connecting creates a missing file, and a new database names none of
+    // the images already in the folder.
+    const bool bancoCriado = !QFileInfo::exists(configuracao.ArquivoDados);
     palo->Connect();
 
-    RecuperarImagens();
+    RecuperarImagens(bancoCriado);
 
     const std::shared_ptr<IConnection> classificacao = Connection(kConnectionClassificacao);
     classificacao->SetDatabase(configuracao.ArquivoClassificacoes);
     classificacao->Connect();
 }
 
-void AppContainer::RecuperarImagens() {
+void AppContainer::RecuperarImagens(bool bancoCriado) {
     TRecuperacaoDeImagens(DAOFacade(), ConfiguracaoService(), OperacoesDeArquivo(), Logger())
-        .Executar();
+        .Executar(bancoCriado);
 }
 
 std::shared_ptr<ILoggerService> AppContainer::Logger() {

@@ -115,8 +115,9 @@ public:
     std::shared_ptr<ISQLiteUtil> CreateSQLiteUtil();
 
 private:
-    // Puts the evaluations folder back in agreement with the sheet rows.
-    void RecuperarImagens();
+    // Finishes what an interrupted save left in the evaluations folder;
+    // bancoCriado: the main database was created by this start.
+    void RecuperarImagens(bool bancoCriado);
 
     QString FProgramFolder;
     std::shared_ptr<IPrinterList> FPrinters;

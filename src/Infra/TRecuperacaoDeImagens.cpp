@@ -45,11 +45,24 @@ TRecuperacaoDeImagens::TRecuperacaoDeImagens(
       FOperacoes(std::move(operacoes)), FLogger(std::move(logger)) {
 }
 
-void TRecuperacaoDeImagens::Executar() {
+void TRecuperacaoDeImagens::Executar(bool bancoCriado) {
     const QString pasta = FConfiguracaoService->Value().DirAvaliacao;
     const QStringList arquivos = ArquivosDaPasta(pasta);
-    const QStringList nomes = FDAOFacade->NomesDeArquivoDasFolhas();
-    const QSet<QString> nomeados(nomes.begin(), nomes.end());
+    QStringList separados;
+    for (const QString &nome : arquivos)
+        if (nome.endsWith(kAoLado) && NomeDeImagemDeFolha(nome.chopped(kAoLado.size())))
+            separados.append(nome);
+    if (bancoCriado)
+        FLogger->Info(QStringLiteral("Recuperação de imagens: o banco de dados foi criado nesta "
+                                     "abertura; na pasta [%1] só as imagens separadas para "
+                                     "exclusão voltam aos seus nomes.")
+                          .arg(pasta));
+    // The rows are read only when there is something to match them with.
+    QSet<QString> nomeados;
+    if (!bancoCriado && !separados.isEmpty()) {
+        const QStringList nomes = FDAOFacade->NomesDeArquivoDasFolhas();
+        nomeados = QSet<QString>(nomes.begin(), nomes.end());
+    }
     const QSet<QString> presentes(arquivos.begin(), arquivos.end());
     const auto caminho = [this](const QString &nome) {
         return FConfiguracaoService->NomeArquivoCompleto(nome);
@@ -58,32 +71,27 @@ void TRecuperacaoDeImagens::Executar() {
     int restauradas = 0;
     int excluidas = 0;
     int movidas = 0;
-    const auto mover = [&](const QString &nome) {
-        const QString destino = MoverParaRecuperadas(*FOperacoes, caminho(nome));
-        FLogger->Info(
-            QStringLiteral("Recuperação de imagens: [%1] movido para [%2].").arg(nome, destino));
-        ++movidas;
-    };
-    for (const QString &nome : arquivos) {
+    for (const QString &nome : separados) {
+        const QString base = nome.chopped(kAoLado.size());
         try {
-            if (nome.endsWith(kAoLado)) {
-                const QString base = nome.chopped(kAoLado.size());
-                if (!nomeados.contains(base)) {
-                    FOperacoes->Remover(caminho(nome));
-                    FLogger->Info(
-                        QStringLiteral("Recuperação de imagens: [%1] excluído.").arg(nome));
-                    ++excluidas;
-                } else if (!presentes.contains(base)) {
-                    FOperacoes->Renomear(caminho(nome), caminho(base));
-                    FLogger->Info(
-                        QStringLiteral("Recuperação de imagens: [%1] restaurado como [%2].")
-                            .arg(nome, base));
-                    ++restauradas;
-                } else {
-                    mover(nome);
-                }
-            } else if (NomeDeImagemDeFolha(nome) && !nomeados.contains(nome)) {
-                mover(nome);
+            if (!presentes.contains(base) && (bancoCriado || nomeados.contains(base))) {
+                FOperacoes->Renomear(caminho(nome), caminho(base));
+                FLogger->Info(QStringLiteral("Recuperação de imagens: [%1] restaurado como [%2].")
+                                  .arg(nome, base));
+                ++restauradas;
+            } else if (bancoCriado) {
+                FLogger->Info(QStringLiteral("Recuperação de imagens: [%1] fica como está, pois "
+                                             "[%2] existe.")
+                                  .arg(nome, base));
+            } else if (!nomeados.contains(base)) {
+                FOperacoes->Remover(caminho(nome));
+                FLogger->Info(QStringLiteral("Recuperação de imagens: [%1] excluído.").arg(nome));
+                ++excluidas;
+            } else {
+                const QString destino = MoverParaRecuperadas(*FOperacoes, caminho(nome));
+                FLogger->Info(QStringLiteral("Recuperação de imagens: [%1] movido para [%2].")
+                                  .arg(nome, destino));
+                ++movidas;
             }
         } catch (const std::exception &erro) {
             FLogger->Warn(QStringLiteral("Recuperação de imagens: [%1] não pôde ser tratado e fica "

@@ -135,7 +135,7 @@ struct Ambiente {
     void Recuperar() {
         TRecuperacaoDeImagens(Banco.Facade, Banco.Configuracao,
                               std::make_shared<TOperacoesDeArquivo>(), Banco.Logger)
-            .Executar();
+            .Executar(false);
     }
 
     RealServices Banco;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "App/IOperacoesDeArquivo.h"
 #include "App/IServiceFactory.h"
@@ -149,17 +150,7 @@ protected:
 };
 
 TEST_F(AppContainerTest, StartupConnectsBothDatabasesTheConfigurationNamesAndInstallsTheHandler) {
-    // An image of a save that never committed: the start-up recovery sets it aside.
-    const QString sobra = QStringLiteral("F0999999 - S00001.jpg");
-    WriteFileBytes(FFolder.FilePath(QStringLiteral("Avaliacoes/") + sobra), "jpeg");
     FContainer->Startup();
-    EXPECT_EQ(
-        QStringList{sobra},
-        QDir(FFolder.FilePath(QStringLiteral("Avaliacoes/Recuperadas"))).entryList(QDir::Files));
-    EXPECT_TRUE(FLogger->TextsAt(FakeLogger::lvInfo)
-                    .contains(QStringLiteral(
-                        "Recuperação de imagens concluída: 0 restaurada(s), 0 excluída(s), 1 "
-                        "movida(s) para [Recuperadas].")));
 
     const std::shared_ptr<IConnection> palo = FContainer->Connection(AppContainer::kConnectionPalo);
     EXPECT_EQ(FFolder.MainDatabase(), palo->Database());
@@ -178,6 +169,43 @@ TEST_F(AppContainerTest, StartupConnectsBothDatabasesTheConfigurationNamesAndIns
     EXPECT_EQ(QStringLiteral("falha"), FMensagens->Boxes()[0].Texto);
     EXPECT_EQ(QStringLiteral("EDBError"), FLogger->Entries().back().ExceptionClass);
     EXPECT_EQ(std::vector<int>{1}, FHost.ExitCodes);
+}
+
+// The images of a folder whose database is missing belong to that database:
+// the start that creates a new one, and every start after it, leave them
+// where they are; an image set aside for a deletion goes back under its name.
+TEST_F(AppContainerTest, AStartWithoutTheDatabaseAndTheStartsAfterItLeaveTheImagesInPlace) {
+    const QDir pasta(FFolder.FilePath(QStringLiteral("Avaliacoes")));
+    const QString separada = QStringLiteral("F0000004 - S00002.jpg");
+    const QStringList imagens{QStringLiteral("F0000004 - S00001.jpg"),
+                              QStringLiteral("L000002 F0000003 - S00001.jpg"),
+                              QStringLiteral("notas.txt.excluindo")};
+    for (const QString &nome : imagens)
+        WriteFileBytes(pasta.filePath(nome), nome.toUtf8());
+    WriteFileBytes(pasta.filePath(separada + QStringLiteral(".excluindo")), separada.toUtf8());
+    QStringList esperado = imagens + QStringList{separada};
+    esperado.sort();
+
+    for (int abertura = 1; abertura <= 2; ++abertura) {
+        SCOPED_TRACE(abertura);
+        const std::unique_ptr<AppContainer> container =
+            MakeContainer([this](const QString &, const IPrinterList &) { return FLogger; });
+        container->Startup();
+
+        QStringList presentes;
+        for (const QString &nome : pasta.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            presentes.append(nome);
+            if (QFileInfo(pasta.filePath(nome)).isFile()) {
+                EXPECT_EQ(nome == separada ? separada.toUtf8() : nome.toUtf8(),
+                          ReadFileBytes(pasta.filePath(nome)));
+            }
+        }
+        EXPECT_EQ(esperado, presentes);
+        EXPECT_EQ(QStringLiteral("Recuperação de imagens concluída: %1 restaurada(s), 0 "
+                                 "excluída(s), 0 movida(s) para [Recuperadas].")
+                      .arg(abertura == 1 ? 1 : 0),
+                  FLogger->TextsAt(FakeLogger::lvInfo).filter(QStringLiteral("concluída")).last());
+    }
 }
 
 TEST_F(AppContainerTest, EverySingleInstanceIsMadeOnceForTheRun) {
