@@ -115,6 +115,42 @@ TEST(MainDatabase, AFileLockedPastTheWaitIsRefusedAsInUseAndLeftAsItIs) {
     }
 }
 
+// Another program's database is refused, closed and left byte-identical,
+// never built into this program's; an SQLite file that holds nothing yet is
+// built as a new one.
+TEST(MainDatabase, AnotherProgramsDatabaseIsRefusedAndLeftAsItIs) {
+    const struct {
+        const char *Nome;
+        const char *Sql;
+    } casos[] = {
+        {"tables of its own",
+         "CREATE TABLE Cliente (ID INTEGER PRIMARY KEY, Nome TEXT); INSERT INTO Cliente (Nome) VALUES ('Ana');"},
+        {"a table named Versao of its own", "CREATE TABLE Versao (Numero INTEGER);"},
+        {"a view only", "CREATE VIEW Hoje AS SELECT date('now');"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        const TempDatabase db;
+        db.Sqlite3(QString::fromUtf8(caso.Sql));
+        const QByteArray before = FileSha256(db.Path());
+        const auto connection = db.Connection(30);
+        EXPECT_EQ(QStringLiteral("O arquivo [%1] não é um banco de dados do Wumo. Verifique o arquivo indicado em "
+                                 "DATFile no Wumo.ini.")
+                      .arg(db.Path()),
+                  ExceptionMessage<EAppBusinessException>([&] { connection->Connect(); }));
+        EXPECT_FALSE(connection->Connection().IsOpen());
+        EXPECT_EQ(before, FileSha256(db.Path()));
+        EXPECT_EQ(QStringList{QStringLiteral("Wumo.dat")}, QDir(db.Folder()).entryList(QDir::Files | QDir::Hidden));
+    }
+
+    const TempDatabase vazio;
+    vazio.Sqlite3(QStringLiteral("CREATE TABLE x (a); DROP TABLE x;"));
+    ASSERT_LT(0, QFileInfo(vazio.Path()).size());
+    const auto connection = vazio.Connection(30);
+    connection->Connect();
+    EXPECT_EQ(30, connection->GetModelVersion());
+}
+
 TEST(MainDatabase, AMissingFileIsCreatedAndBuilt) {
     const TempDatabase db;
     const auto connection = db.Connection(30);

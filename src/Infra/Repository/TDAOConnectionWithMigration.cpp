@@ -33,6 +33,15 @@ void TDAOConnectionWithMigration::Connect() {
             Disconnect();
             RecusarArquivo(Database(), QStringLiteral("danificado"));
         }
+        // The migration would build this program's tables into another
+        // program's database.
+        if (DeOutroPrograma()) {
+            Disconnect();
+            throw EAppBusinessException(
+                QStringLiteral("O arquivo [%1] não é um banco de dados do Wumo. Verifique o arquivo indicado em "
+                               "DATFile no Wumo.ini.")
+                    .arg(Database()));
+        }
         Migrar();
     } catch (const std::exception &e) {
         // Another program holds the file: it is neither damaged nor to be
@@ -43,6 +52,15 @@ void TDAOConnectionWithMigration::Connect() {
             Disconnect();
         RecusarEmUso();
     }
+}
+
+bool TDAOConnectionWithMigration::DeOutroPrograma() {
+    // Every database of this program keeps its version in Versao, made
+    // before anything else; one that holds nothing yet is a new one.
+    SqliteQuery objetos(Connection(),
+                        QStringLiteral("SELECT 1 FROM sqlite_master WHERE name NOT LIKE 'sqlite!_%' ESCAPE '!' LIMIT 1;"));
+    objetos.Open();
+    return !objetos.Eof() && !ColumnExists(QStringLiteral("Versao"), QStringLiteral("NumVersao"));
 }
 
 void TDAOConnectionWithMigration::Migrar() {

@@ -10,9 +10,10 @@ class IMigrationFactory;
 // to the required version. A file that does not exist is created and built;
 // an existing file that is empty or fails SQLite's quick check is refused
 // with a business error naming it, before anything reads or writes it; so is
-// a file that another program keeps locked, as in use (never as damaged). A
-// failing migration puts the file back as it was and leaves the connection
-// open on it.
+// a file that another program keeps locked, as in use (never as damaged), and
+// another program's database (one that holds tables but no version table of
+// this program), which is left closed and untouched. A failing migration puts
+// the file back as it was and leaves the connection open on it.
 class TDAOConnectionWithMigration : public TDAOConnection {
 public:
     TDAOConnectionWithMigration(std::shared_ptr<IMigrationFactory> migrationFactory, int versionRequired);
@@ -25,6 +26,9 @@ public:
     static bool PassesQuickCheck(SqliteConnection &connection);
 
 private:
+    // True for a database that holds something but not this program's
+    // version table.
+    bool DeOutroPrograma();
     void Migrar();
 
     std::shared_ptr<IMigrationFactory> FMigrationFactory;
