@@ -11,6 +11,7 @@
 #include "App/IGrupoService.h"
 #include "App/ILaudoService.h"
 #include "Domain/Model/AppExceptions.h"
+#include "Domain/Model/ConfirmarGravacao.h"
 #include "Domain/Model/ILoggerService.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
@@ -234,9 +235,10 @@ int TExportarAvaliacoesService::ExportarCSV(const TCandidatos &candidatos,
         Gravar(arquivo, linha);
         ++exportadas;
     }
-    if (!arquivo.commit())
-        throw EAppBusinessException(QStringLiteral("Falha ao gravar o arquivo [%1]. %2")
-                                        .arg(nomeDoArquivo, arquivo.errorString()));
+    const QString causa = ConfirmarGravacao(arquivo);
+    if (!causa.isEmpty())
+        throw EAppBusinessException(
+            QStringLiteral("Falha ao gravar o arquivo [%1]. %2").arg(nomeDoArquivo, causa));
     FLogger->InfoFmt(
         QStringLiteral("Exportação concluída: %d avaliações exportadas, %d deixadas de fora."),
         {exportadas, deixadasDeFora});

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include "Domain/Model/ConfirmarGravacao.h"
 #include "Domain/Model/PlatformExceptions.h"
 #include "Domain/Model/TextEncoding.h"
 
@@ -203,8 +204,13 @@ QByteArray TIniDocument::ToUtf8() const {
 
 void TIniDocument::SaveToFile(const QString &fileName, QFileDevice::Permissions permissions) const {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(permissions) || file.write(ToUtf8()) < 0 ||
-        !file.commit())
-        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo [%1]: %2")
-                              .arg(fileName, file.errorString()));
+    QString causa;
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(permissions) ||
+        file.write(ToUtf8()) < 0)
+        causa = file.errorString();
+    else
+        causa = ConfirmarGravacao(file);
+    if (!causa.isEmpty())
+        throw EInOutError(
+            QStringLiteral("Não foi possível gravar o arquivo [%1]: %2").arg(fileName, causa));
 }

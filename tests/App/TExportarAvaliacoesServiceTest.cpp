@@ -27,6 +27,7 @@
 #include "Domain/Service/TAvaliadorDeFolhaDeTeste.h"
 #include "ExceptionMessage.h"
 #include "Infra/TOperacoesDeArquivo.h"
+#include "LimiteDeTamanhoDeArquivo.h"
 #include "NormasDeTeste.h"
 #include "RealServices.h"
 #include "TestFiles.h"
@@ -192,6 +193,30 @@ TEST_F(ExportarAvaliacoes, ALoadThatFailsEndsTheExportAndLeavesTheChosenFileAsIt
                        "Ela não pode ser aberta."),
         ExceptionMessage<EException>([&] { Exportar(QLocale::c()); }));
 
+    EXPECT_EQ(QByteArray("anterior"), ReadFileBytes(Arquivo()));
+    EXPECT_EQ(
+        QStringList{QStringLiteral("Estatisticas.csv")},
+        QDir(FSaida.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// An export whose bytes cannot all reach the disk fails and leaves the
+// chosen file as it was, even when the failure shows only as the buffer is
+// flushed.
+TEST_F(ExportarAvaliacoes, AnExportThatCannotReachTheDiskLeavesTheChosenFileAsItWas) {
+    WriteFileBytes(Arquivo(), "anterior");
+    TCandidatos candidatos;
+    Listar(candidatos);
+    // Made before the limit: it builds its norm database.
+    TExportarAvaliacoesService servico = Servico(QLocale::c());
+    QString mensagem;
+    {
+        const LimiteDeTamanhoDeArquivo limite(0);
+        mensagem = ExceptionMessage<EAppBusinessException>(
+            [&] { servico.ExportarCSV(candidatos, Arquivo()); });
+    }
+    EXPECT_EQ(QStringLiteral("Falha ao gravar o arquivo [%1]. %2")
+                  .arg(Arquivo(), LimiteDeTamanhoDeArquivo::Motivo()),
+              mensagem);
     EXPECT_EQ(QByteArray("anterior"), ReadFileBytes(Arquivo()));
     EXPECT_EQ(
         QStringList{QStringLiteral("Estatisticas.csv")},

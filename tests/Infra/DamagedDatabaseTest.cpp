@@ -15,6 +15,7 @@
 #include "Infra/Migration/TAbstractMigration.h"
 #include "Infra/Repository/SqliteConnection.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
+#include "LimiteDeTamanhoDeArquivo.h"
 #include "TempDatabase.h"
 #include "TestFiles.h"
 #include "TravaDoBanco.h"
@@ -174,6 +175,52 @@ TEST(MainDatabase, AMigrationThatFailsPartWayLeavesTheFileAsItWas) {
     connection->Disconnect();
     EXPECT_EQ(before, FileSha256(db.Path()));
     EXPECT_EQ(QStringList{QStringLiteral("Wumo.dat")}, QDir(db.Folder()).entryList(QDir::Files | QDir::Hidden));
+}
+
+// The copy kept before a migration is written in blocks of 1 MiB; a last
+// block shorter than Qt's write buffer (16 KiB) only reaches the file when
+// the copy is committed.
+constexpr qint64 kBlocoDaCopia = 1 << 20;
+constexpr qint64 kBufferDeEscrita = 16 * 1024;
+
+// A copy whose end cannot reach the disk, as when the disk fills up just
+// then, stops the migration before it starts: a failing version would
+// otherwise put the file back from a copy that misses its end.
+TEST(MainDatabase, ACopyThatCannotReachTheDiskStopsTheMigrationAndLeavesTheFileAsItWas) {
+    const TempDatabase db;
+    db.MigrateTo(27);
+    // Rows of about a page each, added until the file passes the first block;
+    // and a first version that fails, so that a migration that starts puts
+    // the file back from its copy.
+    db.Sqlite3(
+        QStringLiteral("PRAGMA recursive_triggers = ON;"
+                       "CREATE TABLE Enchimento (Dado BLOB);"
+                       "CREATE TEMP TRIGGER Encher AFTER INSERT ON Enchimento "
+                       "WHEN (SELECT page_count * page_size FROM pragma_page_count(), "
+                       "pragma_page_size()) <= %1 "
+                       "BEGIN INSERT INTO Enchimento VALUES (zeroblob(3000)); END;"
+                       "INSERT INTO Enchimento VALUES (zeroblob(3000));"
+                       "CREATE TRIGGER Falha BEFORE INSERT ON Versao WHEN NEW.NumVersao = 28 "
+                       "BEGIN SELECT RAISE(ABORT, 'falha injetada'); END;")
+            .arg(kBlocoDaCopia));
+    const qint64 excesso = QFileInfo(db.Path()).size() - kBlocoDaCopia;
+    ASSERT_LT(0, excesso);
+    ASSERT_GE(kBufferDeEscrita, excesso);
+    const QByteArray before = FileSha256(db.Path());
+
+    const auto connection = db.Connection(30);
+    QString message;
+    {
+        const LimiteDeTamanhoDeArquivo limite(kBlocoDaCopia);
+        message = ExceptionMessage<EDBError>([&] { connection->Connect(); });
+    }
+    EXPECT_EQ(QStringLiteral("Falha ao copiar o banco de dados [%1] para [%1.migracao]: %2")
+                  .arg(db.Path(), LimiteDeTamanhoDeArquivo::Motivo()),
+              message);
+    connection->Disconnect();
+    EXPECT_EQ(before, FileSha256(db.Path()));
+    EXPECT_EQ(QStringList{QStringLiteral("Wumo.dat")},
+              QDir(db.Folder()).entryList(QDir::Files | QDir::Hidden));
 }
 
 // A migration that only records versions, looking at the runner's copy of

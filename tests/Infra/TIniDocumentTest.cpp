@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Domain/Model/PlatformExceptions.h"
+#include "ExceptionMessage.h"
+#include "LimiteDeTamanhoDeArquivo.h"
 #include "TempProgramFolder.h"
 
 namespace {
@@ -121,6 +123,27 @@ TEST(TIniDocument, FilesAreReadAndReplacedWhole) {
     EXPECT_EQ(ownerOnly, QFile::permissions(fileName) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser));
 
     EXPECT_THROW(ini.SaveToFile(folder.FilePath(QStringLiteral("falta/a.ini")), ownerOnly), EInOutError);
+    EXPECT_EQ(QStringList{QStringLiteral("a.ini")}, folder.Entries());
+}
+
+// A save whose bytes cannot all reach the disk fails and leaves the file as
+// it was, even when the failure shows only as the buffer is flushed.
+TEST(TIniDocument, ASaveThatCannotBeWrittenLeavesTheFileAsItWas) {
+    TempProgramFolder folder;
+    const QString fileName = folder.FilePath(QStringLiteral("a.ini"));
+    folder.WriteFile(QStringLiteral("a.ini"), "[Geral]\nA=1\n");
+    TIniDocument ini = TIniDocument::FromFile(fileName);
+    ini.SetValue(QStringLiteral("Geral"), QStringLiteral("A"), QStringLiteral("2"));
+    QString message;
+    {
+        const LimiteDeTamanhoDeArquivo limite(0);
+        message = ExceptionMessage<EInOutError>(
+            [&] { ini.SaveToFile(fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner); });
+    }
+    EXPECT_EQ(QStringLiteral("Não foi possível gravar o arquivo [%1]: %2")
+                  .arg(fileName, LimiteDeTamanhoDeArquivo::Motivo()),
+              message);
+    EXPECT_EQ(QByteArray("[Geral]\nA=1\n"), folder.ReadFile(QStringLiteral("a.ini")));
     EXPECT_EQ(QStringList{QStringLiteral("a.ini")}, folder.Entries());
 }
 

@@ -15,6 +15,7 @@
 
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/Arredondar.h"
+#include "Domain/Model/ConfirmarGravacao.h"
 
 namespace {
 
@@ -347,6 +348,7 @@ void ImageFile::Write(const WorkingImage &image, const char *format, int quality
         throw WriteFailed(shown, file.errorString());
     if (file.write(bytes) != bytes.size())
         throw WriteFailed(shown, file.errorString());
-    if (!file.commit())
-        throw WriteFailed(shown, file.errorString());
+    const QString reason = ConfirmarGravacao(file);
+    if (!reason.isEmpty())
+        throw WriteFailed(shown, reason);
 }

@@ -11,6 +11,7 @@
 
 #include "App/Repository/IConnection.h"
 #include "Domain/Model/AppExceptions.h"
+#include "Domain/Model/ConfirmarGravacao.h"
 
 namespace {
 
@@ -35,9 +36,10 @@ void Copiar(const QString &origem, const QString &destino) {
             throw EDBError(QStringLiteral("Falha ao copiar o banco de dados [%1] para [%2]: %3")
                                .arg(origem, destino, entrada.errorString() + saida.errorString()));
     }
-    if (!saida.commit())
+    const QString causa = ConfirmarGravacao(saida);
+    if (!causa.isEmpty())
         throw EDBError(QStringLiteral("Falha ao copiar o banco de dados [%1] para [%2]: %3")
-                           .arg(origem, destino, saida.errorString()));
+                           .arg(origem, destino, causa));
 }
 
 void Renomear(const QString &de, const QString &para) {

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include "Domain/Model/ConfirmarGravacao.h"
 #include "UI/Avisos/EFalhaAtualizacao.h"
 
 namespace {
@@ -42,9 +43,10 @@ void TClienteHttps::Baixar(const QUrl &url, const QString &destino, qint64 taman
         throw EFalhaAtualizacao(QStringLiteral("Não foi possível criar o arquivo [%1]: %2")
                                     .arg(destino, arquivo.errorString()));
     Receber(url, tamanhoMaximo, true, arquivo, progresso);
-    if (!arquivo.commit())
-        throw EFalhaAtualizacao(QStringLiteral("Não foi possível gravar o arquivo [%1]: %2")
-                                    .arg(destino, arquivo.errorString()));
+    const QString causa = ConfirmarGravacao(arquivo);
+    if (!causa.isEmpty())
+        throw EFalhaAtualizacao(
+            QStringLiteral("Não foi possível gravar o arquivo [%1]: %2").arg(destino, causa));
 }
 
 void TClienteHttps::Receber(const QUrl &url, qint64 tamanhoMaximo, bool prazoPorParte,

@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include "Domain/Model/ConfirmarGravacao.h"
 #include "Domain/Model/Formatar.h"
 #include "Domain/Model/PlatformExceptions.h"
 #include "UI/Relatorio/EFalhaAoGravarRelatorio.h"
@@ -337,6 +338,9 @@ void ReportPages::Save(const QString &fileName) const {
     if (!file.open(QIODevice::WriteOnly))
         RaiseFalha(fileName, CausaAoAbrir(fileName, file));
     if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        file.write(pdf) != pdf.size() || !file.commit())
+        file.write(pdf) != pdf.size())
         RaiseFalha(fileName, file.errorString());
+    const QString causa = ConfirmarGravacao(file);
+    if (!causa.isEmpty())
+        RaiseFalha(fileName, causa);
 }

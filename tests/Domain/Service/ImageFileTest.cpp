@@ -21,6 +21,8 @@
 
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/Arredondar.h"
+#include "ExceptionMessage.h"
+#include "LimiteDeTamanhoDeArquivo.h"
 #include "SheetGenerator.h"
 
 namespace {
@@ -251,6 +253,27 @@ TEST_F(ImageFileTest, AFailedWriteLeavesNothingAndNamesTheFile) {
             << e.Message().toStdString();
     }
     EXPECT_TRUE(QDir(FDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// An image whose bytes cannot all reach the disk is not written, even when
+// the failure shows only as the buffer is flushed: the sheet stays as it was.
+TEST_F(ImageFileTest, AWriteThatCannotReachTheDiskLeavesTheOldFile) {
+    Store("sheet.jpg", QByteArray("old contents"));
+    QString message;
+    {
+        const LimiteDeTamanhoDeArquivo limit(0);
+        message = ExceptionMessage<EFolhaDeTesteFileError>([&] {
+            ImageFile(Path("sheet.jpg"))
+                .WriteJpeg(WorkingImage(Gradient(8, 8, CV_8UC1), 200, 200), 90);
+        });
+    }
+    EXPECT_EQ(
+        QStringLiteral("Falha ao gravar o arquivo de imagem [%1]. %2")
+            .arg(QDir::toNativeSeparators(Path("sheet.jpg")), LimiteDeTamanhoDeArquivo::Motivo()),
+        message);
+    EXPECT_EQ(QByteArray("old contents"), Bytes("sheet.jpg"));
+    EXPECT_EQ(QStringList{"sheet.jpg"},
+              QDir(FDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot));
 }
 
 // What Qt's own JPEG reader makes of a file, as the working image took it

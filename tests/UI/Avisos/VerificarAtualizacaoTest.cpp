@@ -15,8 +15,13 @@
 #include <gtest/gtest.h>
 
 #include "App/Versao.h"
+#include "ExceptionMessage.h"
 #include "HttpsTestServer.h"
+#include "LimiteDeTamanhoDeArquivo.h"
 #include "RealServices.h"
+#include "TestFiles.h"
+#include "UI/Avisos/EFalhaAtualizacao.h"
+#include "UI/Avisos/TClienteHttps.h"
 #include "UI/Comum/FormCommon.h"
 #include "UrlsAbertas.h"
 
@@ -297,6 +302,29 @@ TEST_F(VerificarAtualizacaoTest, AFailedDownloadIsLoggedAndTheProgramGoesOn) {
     EXPECT_EQ(QStringList(), Baixados());
     EXPECT_EQ(std::nullopt, Encerrado);
     EXPECT_TRUE(Principal.isEnabled());
+}
+
+// An installer whose bytes cannot all reach the disk is not saved, even when
+// the failure shows only as the buffer is flushed: a file already there
+// under its name stays as it was.
+TEST_F(VerificarAtualizacaoTest, ADownloadThatCannotReachTheDiskLeavesTheFileThere) {
+    Servidor.Responder(kInstalador, {200, "instalador"});
+    const QString destino = QDir(Downloads.path()).filePath(QStringLiteral("WumoSetup_99.1.bin"));
+    WriteFileBytes(destino, "antigo");
+    TClienteHttps cliente(10000);
+    QString mensagem;
+    {
+        const LimiteDeTamanhoDeArquivo limite(0);
+        mensagem = ExceptionMessage<EFalhaAtualizacao>([&] {
+            cliente.Baixar(QUrl(QStringLiteral("https://") + Servidor.Servidor() + kInstalador),
+                           destino, 1024, {});
+        });
+    }
+    EXPECT_EQ(QStringLiteral("Não foi possível gravar o arquivo [%1]: %2")
+                  .arg(destino, LimiteDeTamanhoDeArquivo::Motivo()),
+              mensagem);
+    EXPECT_EQ(QByteArray("antigo"), ReadFileBytes(destino));
+    EXPECT_EQ(QStringList{QStringLiteral("WumoSetup_99.1.bin")}, Baixados());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "ExceptionMessage.h"
 #include "FilePermissionsEnforced.h"
+#include "LimiteDeTamanhoDeArquivo.h"
 #include "TempProgramFolder.h"
 #include "UI/Relatorio/EFalhaAoGravarRelatorio.h"
 
@@ -97,6 +98,25 @@ TEST(ReportPagesSave, FailedWriteRaisesAndLeavesWhatWasThere) {
             << c.name;
         EXPECT_EQ(QByteArray("antigo"), folder.ReadFile(QString::fromLatin1(c.oldFile))) << c.name;
     }
+}
+
+// A report whose bytes cannot all reach the disk is not saved, even when the
+// failure shows only as the buffer is flushed: the old file stays.
+TEST(ReportPagesSave, AWriteThatCannotReachTheDiskLeavesWhatWasThere) {
+    TempProgramFolder folder;
+    const QString path = folder.FilePath(QStringLiteral("r.pdf"));
+    folder.WriteFile(QStringLiteral("r.pdf"), "antigo");
+    ReportPages pages;
+    QString message;
+    {
+        const LimiteDeTamanhoDeArquivo limite(0);
+        message = ExceptionMessage<EFalhaAoGravarRelatorio>([&] { UmaPagina(pages).Save(path); });
+    }
+    EXPECT_EQ(QStringLiteral("Falha ao gravar o relatório [%1]. %2")
+                  .arg(path, LimiteDeTamanhoDeArquivo::Motivo()),
+              message);
+    EXPECT_EQ(QByteArray("antigo"), folder.ReadFile(QStringLiteral("r.pdf")));
+    EXPECT_EQ(QStringList{QStringLiteral("r.pdf")}, folder.Entries());
 }
 
 } // namespace
