@@ -9,9 +9,21 @@ void TAbstractProcessoDesligaBancoDeDados::Executar() {
     try {
         TAbstractProcesso::Executar();
     } catch (...) {
-        UtilityService().OpenDatabase();
-        Logger().Debug(QStringLiteral("Banco de dados aberto."));
+        AbrirBancoDeDados();
         throw;
+    }
+    AbrirBancoDeDados();
+}
+
+std::optional<QString>
+TAbstractProcessoDesligaBancoDeDados::MotivoParaNaoAbrirBancoDeDados() const {
+    return std::nullopt;
+}
+
+void TAbstractProcessoDesligaBancoDeDados::AbrirBancoDeDados() {
+    if (const std::optional<QString> motivo = MotivoParaNaoAbrirBancoDeDados()) {
+        Logger().ErrorFmt(QStringLiteral("O banco de dados fica fechado: %s"), {*motivo});
+        return;
     }
     UtilityService().OpenDatabase();
     Logger().Debug(QStringLiteral("Banco de dados aberto."));

@@ -1,6 +1,7 @@
 #include "Infra/TProcessoRestore.h"
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "App/IConfiguracaoService.h"
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/ILoggerService.h"
+#include "Infra/ERestauracaoNaoDesfeita.h"
 #include "Infra/IFileDialogs.h"
 #include "Infra/IFormularioProgresso.h"
 #include "Infra/IMessageBox.h"
@@ -99,6 +101,17 @@ void VerificarEspacoLivre(const std::vector<TDestino> &plano, const QStringList 
     }
 }
 
+// The text of a failure caught as anything.
+QString Mensagem(const std::exception_ptr &falha) {
+    try {
+        std::rethrow_exception(falha);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Exceção desconhecida.");
+    }
+}
+
 } // namespace
 
 TProcessoRestore::TProcessoRestore(IFormularioProgresso &formularioProgresso,
@@ -151,6 +164,10 @@ void TProcessoRestore::ExecutarOperacao() {
     } catch (const std::exception &e) {
         const QString mensagem = QString::fromUtf8(e.what());
         Logger().ErrorFmt(QStringLiteral("Falha ao realizar o restore. Mensagem de erro [%s]."), {mensagem});
+        // With the swap pending the program must end: the exception handler
+        // shows the message and ends it.
+        if (FTrocaPendente)
+            throw;
         Mensagens().Exibir(QStringLiteral("Falha ao realizar a restauração da cópia de segurança! ") + mensagem,
                            tmErro, bmOK, bpPrimeiro);
     }
@@ -195,15 +212,7 @@ QString TProcessoRestore::Restaurar() {
         VerificarBanco(troca.NovoBanco());
         troca.Trocar();
     } catch (...) {
-        try {
-            troca.Desfazer();
-            troca.Encerrar();
-        } catch (const std::exception &e) {
-            // The journal stays: the next start puts the old data back.
-            Logger().ErrorFmt(
-                QStringLiteral("Não foi possível desfazer a restauração. Mensagem [%s]."),
-                {QString::fromUtf8(e.what())});
-        }
+        DesfazerTroca(troca, std::current_exception());
         throw;
     }
 
@@ -218,6 +227,37 @@ QString TProcessoRestore::Restaurar() {
                           {QString::fromUtf8(e.what())});
         return troca.Locais().PreparacaoDoBanco;
     }
+}
+
+void TProcessoRestore::DesfazerTroca(TTrocaDeRestauracao &troca, const std::exception_ptr &falha) {
+    try {
+        troca.Desfazer();
+    } catch (const std::exception &e) {
+        // The journal stays: the next start puts the old data back.
+        FTrocaPendente = true;
+        throw ERestauracaoNaoDesfeita(
+            QStringLiteral("Falha ao realizar a restauração da cópia de segurança! %1 Não foi "
+                           "possível recolocar os dados anteriores no lugar: %2 O Wumo será "
+                           "fechado; ao ser aberto novamente, ele recoloca os dados anteriores no "
+                           "lugar.")
+                .arg(Mensagem(falha), QString::fromUtf8(e.what())),
+            falha);
+    }
+    try {
+        troca.Encerrar();
+    } catch (const std::exception &e) {
+        // The old data is back in place; the journal left makes the next
+        // start discard the staging folders.
+        Logger().WarnFmt(QStringLiteral("A restauração foi desfeita; suas pastas serão descartadas "
+                                        "quando o Wumo for aberto novamente. Mensagem [%s]."),
+                         {QString::fromUtf8(e.what())});
+    }
+}
+
+std::optional<QString> TProcessoRestore::MotivoParaNaoAbrirBancoDeDados() const {
+    if (!FTrocaPendente)
+        return std::nullopt;
+    return QStringLiteral("a restauração fica pendente até o Wumo ser aberto novamente.");
 }
 
 void TProcessoRestore::VerificarBanco(const QString &arquivo) const {

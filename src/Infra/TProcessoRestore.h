@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <optional>
 
 #include "Infra/TAbstractProcessoBackupRestore.h"
+
+class TTrocaDeRestauracao;
 
 // What a restore accepts from an archive, in bytes.
 struct TLimitesDaRestauracao {
@@ -23,8 +27,10 @@ struct TLimitesDaRestauracao {
 // fit in the free space. Only then are the live database (with its
 // journal) and folder moved aside and the staged ones moved in, each move
 // checked and journaled (a crash is undone or finished at the next start);
-// a failure moves back exactly what was moved. The old data goes to the
-// trash, or to a dated folder beside the database that the final message
+// a failure moves back exactly what was moved. When that move back fails
+// too, the swap stays pending for the next start to undo, the database stays
+// closed and ERestauracaoNaoDesfeita ends the program. The old data goes to
+// the trash, or to a dated folder beside the database that the final message
 // names.
 class TProcessoRestore final : public TAbstractProcessoBackupRestore {
 public:
@@ -39,12 +45,21 @@ protected:
     bool ExecutarAntes() override;
     void ExecutarOperacao() override;
     void ExecutarDepois() override;
+    // While the swap is pending, the database the live path holds is not
+    // the user's to work in, or there is none.
+    std::optional<QString> MotivoParaNaoAbrirBancoDeDados() const override;
 
 private:
     // Answers where the replaced data was put when not in the trash.
     QString Restaurar();
+    // Puts back what the swap moved after falha and discards the staging
+    // folders. Raises ERestauracaoNaoDesfeita, wrapping falha, when the old
+    // data cannot be put back.
+    void DesfazerTroca(TTrocaDeRestauracao &troca, const std::exception_ptr &falha);
     void VerificarBanco(const QString &arquivo) const;
 
     int FVersaoRequerida;
     TLimitesDaRestauracao FLimites;
+    // The undo of a failed swap failed: its journal stays for the next start.
+    bool FTrocaPendente = false;
 };

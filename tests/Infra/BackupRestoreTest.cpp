@@ -1,7 +1,9 @@
+#include <cerrno>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include <zlib.h>
@@ -21,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include "App/TUtilityService.h"
+#include "Domain/Model/PlatformExceptions.h"
+#include "ExceptionMessage.h"
 #include "FakeFileDialogs.h"
 #include "FakeFormularioProgresso.h"
 #include "FakeLogger.h"
@@ -33,6 +37,7 @@
 #include "Infra/TProcessoRestore.h"
 #include "Infra/TRecuperacaoDeRestauracao.h"
 #include "Infra/TZipWriter.h"
+#include "PlanoDeRenomeacoes.h"
 #include "TempDatabase.h"
 #include "TempProgramFolder.h"
 #include "TestFiles.h"
@@ -278,6 +283,44 @@ protected:
     }
 
     QString LastBox() const { return FMensagens->Boxes().empty() ? QString() : FMensagens->Boxes().back().Texto; }
+
+    // Backs up into archive, then works on, so that the live data is no
+    // longer the archive's: a new group, an image removed and one added.
+    // Answers the hash of the archive's database.
+    QByteArray BackupThenWork(const QString &archive) {
+        Backup(archive);
+        const QByteArray database = FileSha256(FFolder.FilePath(QStringLiteral("Wumo.dat")));
+        FConnection->ExecSql(
+            QStringLiteral("INSERT INTO Grupo (NomeGrupo, GrupoPai) VALUES ('Novo', 1);"),
+            QStringLiteral("falha"));
+        EXPECT_EQ(true, QFile::remove(FFolder.FilePath(QStringLiteral("Avaliacoes/") + kImagem1)));
+        FFolder.WriteFile(QStringLiteral("Avaliacoes/F0000003 - S00001.jpg"), "imagem tres");
+        return database;
+    }
+
+    // The message of a rename that failed with EIO; the paths are relative
+    // to the program folder, "@" standing for the restore's staging folder.
+    QString RenameFailure(const QString &from, const QString &to) const {
+        const QStringList staging =
+            QDir(FFolder.Path())
+                .entryList({QStringLiteral(".wumo-restauracao-??????")}, QDir::Dirs | QDir::Hidden);
+        EXPECT_EQ(1, staging.size());
+        const auto path = [&](QString relative) {
+            return FFolder.FilePath(relative.replace(QLatin1Char('@'), staging.value(0)));
+        };
+        return QStringLiteral("Não foi possível renomear [%1] para [%2]: %3")
+            .arg(path(from), path(to),
+                 QString::fromLocal8Bit(std::error_code(EIO, std::generic_category()).message()));
+    }
+
+    // The boxes of a failed restore.
+    QStringList RestoreFailureBoxes() const {
+        QStringList boxes;
+        for (const FakeMessageBox::TBox &box : FMensagens->Boxes())
+            if (box.Texto.startsWith(kFalhaRestore))
+                boxes << box.Texto;
+        return boxes;
+    }
 
     TempProgramFolder FFolder;
     QTemporaryDir FFora;
@@ -838,6 +881,142 @@ TEST_F(BackupRestoreTest, ARestoreKilledAtAnyRenameLeavesTheOldOrTheRestoredData
                 EXPECT_TRUE(trash.contains(hash)) << path.toStdString();
         }
     }
+}
+
+// A restore whose swap fails at one rename and whose undo then fails at
+// another, both counted from the restore's start (the journal's first write
+// is the first); From and To name what each moves, as RenameFailure takes
+// them.
+struct UndoFailure {
+    const char *Name;
+    int Swap;
+    const char *SwapFrom;
+    const char *SwapTo;
+    int Undo;
+    const char *UndoFrom;
+    const char *UndoTo;
+    // The journal's step left on disk.
+    int Step;
+    // The undo failed with the archive's database at the live path.
+    bool RestoredLeftLive;
+};
+
+void PrintTo(const UndoFailure &failure, std::ostream *os) {
+    *os << failure.Name;
+}
+
+// The old data is not all back in place and the journal stays: the program
+// must end with the database closed, never building a fresh one at the live
+// path nor working in the archive's, so that the next start puts every bit of
+// the old data back.
+class RestoreWhoseUndoFails : public BackupRestoreTest,
+                              public testing::WithParamInterface<UndoFailure> {};
+
+TEST_P(RestoreWhoseUndoFails, EndsWithTheDatabaseClosedAndTheNextStartPutsTheOldDataBack) {
+    const UndoFailure &failure = GetParam();
+    const QString archive = Fora(QStringLiteral("copia.bwumo"));
+    const QByteArray restored = BackupThenWork(archive);
+    const TTree before = Tree(FFolder.Path());
+
+    QString message = QStringLiteral("<nenhuma exceção>");
+    QString inner = QStringLiteral("<nenhuma exceção interna>");
+    {
+        PlanoDeRenomeacoes renames;
+        renames.Falhar(failure.Swap, EIO);
+        renames.Falhar(failure.Undo, EIO);
+        try {
+            Restore(archive);
+        } catch (const EInOutError &e) {
+            message = e.Message();
+            if (e.InnerException())
+                inner = ExceptionMessage<EException>(
+                    [&] { std::rethrow_exception(e.InnerException()); });
+        }
+    }
+
+    const QString swapFailure =
+        RenameFailure(QString::fromUtf8(failure.SwapFrom), QString::fromUtf8(failure.SwapTo));
+    const QString expected =
+        kFalhaRestore + swapFailure +
+        QStringLiteral(" Não foi possível recolocar os dados anteriores no lugar: ") +
+        RenameFailure(QString::fromUtf8(failure.UndoFrom), QString::fromUtf8(failure.UndoTo)) +
+        QStringLiteral(" O Wumo será fechado; ao ser aberto novamente, ele recoloca os dados "
+                       "anteriores no lugar.");
+    EXPECT_EQ(expected, message);
+    EXPECT_EQ(swapFailure, inner);
+    // The exception handler shows the message; the restore shows no box of its own.
+    EXPECT_EQ(QStringList(), RestoreFailureBoxes());
+    EXPECT_EQ(false, FConnection->Connection().IsOpen());
+    const QString live = FFolder.FilePath(QStringLiteral("Wumo.dat"));
+    EXPECT_EQ(QString::fromLatin1(failure.RestoredLeftLive ? restored : "<nenhum>"),
+              QString::fromLatin1(QFile::exists(live) ? FileSha256(live) : "<nenhum>"));
+    EXPECT_EQ(failure.Step, JournalStep(FFolder.Path()));
+    EXPECT_EQ(
+        (QStringList{
+            QStringLiteral("Falha ao realizar o restore. Mensagem de erro [%1].").arg(expected),
+            QStringLiteral("O banco de dados fica fechado: a restauração fica "
+                           "pendente até o Wumo ser aberto novamente.")}),
+        FLogger->TextsAt(FakeLogger::lvError));
+
+    FakeLogger logger;
+    TRecuperacaoDeRestauracao(FFolder.Path(), logger).Executar();
+
+    EXPECT_EQ(before, Tree(FFolder.Path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Restore, RestoreWhoseUndoFails,
+    testing::Values(UndoFailure{"FolderAsideThenOldDatabaseBack", 5, "Avaliacoes",
+                                "@/anterior/Avaliacoes", 6, "@/anterior/Wumo.dat", "Wumo.dat", 2,
+                                false},
+                    UndoFailure{"RestoredFolderInThenOldDatabaseBack", 9, "@/Avaliacoes",
+                                "Avaliacoes", 12, "@/anterior/Wumo.dat", "Wumo.dat", 4, false},
+                    UndoFailure{"RestoredFolderInThenRestoredDatabaseOut", 9, "@/Avaliacoes",
+                                "Avaliacoes", 10, "Wumo.dat", "@/Wumo.dat", 4, true},
+                    UndoFailure{"JournalOfStep4ThenRestoredDatabaseOut", 8,
+                                ".wumo-restauracao.json.novo", ".wumo-restauracao.json", 9,
+                                "Wumo.dat", "@/Wumo.dat", 3, true}),
+    [](const testing::TestParamInfo<UndoFailure> &info) { return std::string(info.param.Name); });
+
+// The undo puts the old data back, and only the journal's last write fails:
+// a failed restore as any other, whose staging folders the next start discards.
+TEST_F(BackupRestoreTest, AnUndoneRestoreWhoseJournalCannotBeClosedReopensTheOldDatabase) {
+    const QString archive = Fora(QStringLiteral("copia.bwumo"));
+    BackupThenWork(archive);
+    const TTree before = Tree(FFolder.Path());
+
+    {
+        PlanoDeRenomeacoes renames;
+        // The evaluations folder's move aside, then the journal's write of the swap resolved.
+        renames.Falhar(5, EIO);
+        renames.Falhar(7, EIO);
+        Restore(archive);
+    }
+
+    const QString failure =
+        RenameFailure(QStringLiteral("Avaliacoes"), QStringLiteral("@/anterior/Avaliacoes"));
+    EXPECT_EQ(QStringList{kFalhaRestore + failure}, RestoreFailureBoxes());
+    EXPECT_EQ(30, FConnection->GetModelVersion());
+    TTree live = Tree(FFolder.Path());
+    std::erase_if(live, [](const auto &entry) {
+        return entry.first.startsWith(QStringLiteral(".wumo-restauracao"));
+    });
+    EXPECT_EQ(before, live);
+    EXPECT_EQ(
+        QStringList{
+            QStringLiteral("Falha ao realizar o restore. Mensagem de erro [%1].").arg(failure)},
+        FLogger->TextsAt(FakeLogger::lvError));
+    EXPECT_EQ(
+        QStringList{QStringLiteral("A restauração foi desfeita; suas pastas serão descartadas "
+                                   "quando o Wumo for aberto novamente. Mensagem [%1].")
+                        .arg(RenameFailure(QStringLiteral(".wumo-restauracao.json.novo"),
+                                           QStringLiteral(".wumo-restauracao.json")))},
+        FLogger->TextsAt(FakeLogger::lvWarn));
+
+    FakeLogger logger;
+    TRecuperacaoDeRestauracao(FFolder.Path(), logger).Executar();
+
+    EXPECT_EQ(before, Tree(FFolder.Path()));
 }
 
 } // namespace

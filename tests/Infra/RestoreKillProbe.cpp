@@ -1,8 +1,5 @@
 #include <csignal>
-#include <cstdio>
 #include <memory>
-
-#include <dlfcn.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,42 +14,14 @@
 #include "Infra/Repository/TDAOFacade.h"
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "Infra/TProcessoRestore.h"
+#include "PlanoDeRenomeacoes.h"
 #include "TempDatabase.h"
 
 // A restore run as the program runs it, killed with SIGKILL just before its
 // Nth rename: every rename of the process (the journal's writes, the moves
-// of the swap, the trash's) passes through the two functions below, which
-// stand in for the C library's. Arguments: the program folder, the archive
-// and N. Ends with 0 when the restore finished before the Nth rename, 1
-// when it failed.
-
-namespace {
-
-long gRenomeacoes = 0;
-long gMatarNa = 0;
-
-void Contar() {
-    if (++gRenomeacoes == gMatarNa)
-        std::raise(SIGKILL);
-}
-
-} // namespace
-
-extern "C" int rename(const char *de, const char *para) noexcept {
-    Contar();
-    static const auto real =
-        reinterpret_cast<int (*)(const char *, const char *)>(dlsym(RTLD_NEXT, "rename"));
-    return real(de, para);
-}
-
-extern "C" int renameat2(int dirDe, const char *de, int dirPara, const char *para,
-                         unsigned int flags) noexcept {
-    Contar();
-    static const auto real =
-        reinterpret_cast<int (*)(int, const char *, int, const char *, unsigned int)>(
-            dlsym(RTLD_NEXT, "renameat2"));
-    return real(dirDe, de, dirPara, para, flags);
-}
+// of the swap, the trash's) is counted by the plan of renames. Arguments:
+// the program folder, the archive and N. Ends with 0 when the restore
+// finished before the Nth rename, 1 when it failed.
 
 int main(int argc, char **argv) {
     QCoreApplication application(argc, argv);
@@ -60,7 +29,8 @@ int main(int argc, char **argv) {
     if (arguments.size() != 4)
         return 3;
     const QString pasta = arguments[1];
-    gMatarNa = arguments[3].toLong();
+    PlanoDeRenomeacoes renomeacoes;
+    renomeacoes.Antes(arguments[3].toInt(), [] { std::raise(SIGKILL); });
 
     const auto configuracao = std::make_shared<TConfiguracaoINIFileService>(pasta);
     const auto conexao = MakeMainConnection(QDir(pasta).filePath(QStringLiteral("Wumo.dat")), 30,

@@ -758,8 +758,19 @@ void TfrmPrincipal::ExecutarProcesso(const QString &titulo, bool restauracao) {
         falha = std::current_exception();
     }
     // After a restore the tree shows the groups of the database open now.
-    if (restauracao)
-        CarregarGrupos();
+    // A failed restore may leave the database closed, and then the reload
+    // fails too: the restore's failure is the one to report.
+    if (restauracao) {
+        try {
+            CarregarGrupos();
+        } catch (const std::exception &e) {
+            if (!falha)
+                throw;
+            factory.LoggerService()->WarnFmt(
+                QStringLiteral("Não foi possível recarregar os grupos. Mensagem [%s]."),
+                {QString::fromUtf8(e.what())});
+        }
+    }
     if (falha)
         std::rethrow_exception(falha);
 }

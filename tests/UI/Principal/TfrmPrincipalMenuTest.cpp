@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <map>
 #include <memory>
 
@@ -25,10 +26,12 @@
 #include "App/TConfiguracao.h"
 #include "App/Versao.h"
 #include "ArvoreDoCandidato.h"
+#include "CaughtExceptions.h"
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "FakeLogger.h"
 #include "Infra/TipoMensagem.h"
+#include "PlanoDeRenomeacoes.h"
 #include "RoteiroPrincipal.h"
 #include "TempDatabase.h"
 #include "UI/Assistente/TfrmAdicionarTeste.h"
@@ -422,6 +425,44 @@ TEST(TfrmPrincipalMenu, BackUpAndRestoreRunUnderTheirTitleAndTheTreeShowsTheRest
     EXPECT_TRUE(titulos.contains(QStringLiteral("CÓPIA DE SEGURANÇA")));
     EXPECT_TRUE(titulos.contains(QStringLiteral("RESTAURAÇÃO DA CÓPIA DE SEGURANÇA")));
     EXPECT_TRUE(QFile::exists(dados.filePath(QStringLiteral("Trash/files/Wumo.dat"))));
+}
+
+// The undo of a failed restore fails too: the database stays closed until the
+// next start puts the old data back, so the reload of the group tree fails,
+// and it is the restore's failure that reaches the exception handler.
+TEST(TfrmPrincipalMenu, ARestoreWhoseUndoFailsReachesTheExceptionHandlerWithItsOwnMessage) {
+    const AmbientePrincipal programa;
+    const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
+    Clicar(Item(*janela, "lbConfiguracao"));
+    Filho<QTabWidget>(*janela, "pcConfiguracao")->setCurrentIndex(1);
+    const QString arquivo = programa.Pasta().FilePath(QStringLiteral("copia.bwumo"));
+    RoteiroPrincipal roteiro;
+    roteiro.EscolherArquivo(arquivo);
+    Clicar(Item(*janela, "btnExecutarBackup"));
+    ASSERT_EQ(true, QFile::exists(arquivo))
+        << roteiro.Mostrados().join(QLatin1Char('|')).toStdString();
+
+    const CaughtExceptions erros;
+    roteiro.EscolherArquivo(arquivo);
+    {
+        PlanoDeRenomeacoes renomeacoes;
+        // The restored evaluations folder's move in, then the undo's move of
+        // the old database back.
+        renomeacoes.Falhar(9, EIO);
+        renomeacoes.Falhar(12, EIO);
+        Clicar(Item(*janela, "btnExecutarRestore"));
+    }
+
+    ASSERT_EQ(1, erros.Messages().size()) << erros.Messages().join(QLatin1Char('|')).toStdString();
+    const QString inicio = QStringLiteral(
+        "Falha ao realizar a restauração da cópia de segurança! Não foi possível renomear [");
+    const QString fim = QStringLiteral(" O Wumo será fechado; ao ser aberto novamente, ele "
+                                       "recoloca os dados anteriores no lugar.");
+    EXPECT_EQ(inicio, erros.Messages()[0].left(inicio.size()));
+    EXPECT_EQ(fim, erros.Messages()[0].right(fim.size()));
+    EXPECT_EQ(QStringList(), roteiro.Mostrados().filter(
+                                 QStringLiteral("Mensagem: Falha ao realizar a restauração")));
+    EXPECT_EQ(false, QFile::exists(programa.Pasta().MainDatabase()));
 }
 
 TEST(TfrmPrincipalMenu, ScreenshotsOfTheListConfigurationAndAboutCards) {
