@@ -204,9 +204,11 @@ QByteArray TIniDocument::ToUtf8() const {
 
 void TIniDocument::SaveToFile(const QString &fileName, QFileDevice::Permissions permissions) const {
     QSaveFile file(fileName);
+    const QByteArray content = ToUtf8();
     QString causa;
+    // A write cut short (a full disk) returns the count written, not an error.
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(permissions) ||
-        file.write(ToUtf8()) < 0)
+        file.write(content) != content.size())
         causa = file.errorString();
     else
         causa = ConfirmarGravacao(file);

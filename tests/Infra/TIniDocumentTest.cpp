@@ -127,24 +127,42 @@ TEST(TIniDocument, FilesAreReadAndReplacedWhole) {
 }
 
 // A save whose bytes cannot all reach the disk fails and leaves the file as
-// it was, even when the failure shows only as the buffer is flushed.
+// it was: when the failure shows only as the buffer is flushed, and when a
+// value longer than the buffer, written straight to the file, is cut short.
 TEST(TIniDocument, ASaveThatCannotBeWrittenLeavesTheFileAsItWas) {
-    TempProgramFolder folder;
-    const QString fileName = folder.FilePath(QStringLiteral("a.ini"));
-    folder.WriteFile(QStringLiteral("a.ini"), "[Geral]\nA=1\n");
-    TIniDocument ini = TIniDocument::FromFile(fileName);
-    ini.SetValue(QStringLiteral("Geral"), QStringLiteral("A"), QStringLiteral("2"));
-    QString message;
-    {
-        const LimiteDeTamanhoDeArquivo limite(0);
-        message = ExceptionMessage<EInOutError>(
-            [&] { ini.SaveToFile(fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner); });
+    const struct {
+        const char *Nome;
+        int Tamanho;
+        rlim_t Limite;
+        QString Motivo;
+    } casos[] = {
+        {"refused at the flush", 1, 0, LimiteDeTamanhoDeArquivo::Motivo()},
+        {"cut short", 40000, 4096, {}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        TempProgramFolder folder;
+        const QString fileName = folder.FilePath(QStringLiteral("a.ini"));
+        folder.WriteFile(QStringLiteral("a.ini"), "[Geral]\nA=1\n");
+        TIniDocument ini = TIniDocument::FromFile(fileName);
+        ini.SetValue(QStringLiteral("Geral"), QStringLiteral("A"),
+                     QString(caso.Tamanho, QLatin1Char('2')));
+        QString message;
+        {
+            const LimiteDeTamanhoDeArquivo limite(caso.Limite);
+            message = ExceptionMessage<EInOutError>([&] {
+                ini.SaveToFile(fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            });
+        }
+        const QString prefixo =
+            QStringLiteral("Não foi possível gravar o arquivo [%1]: ").arg(fileName);
+        EXPECT_EQ(prefixo, message.left(prefixo.size()));
+        if (!caso.Motivo.isEmpty()) {
+            EXPECT_EQ(prefixo + caso.Motivo, message);
+        }
+        EXPECT_EQ(QByteArray("[Geral]\nA=1\n"), folder.ReadFile(QStringLiteral("a.ini")));
+        EXPECT_EQ(QStringList{QStringLiteral("a.ini")}, folder.Entries());
     }
-    EXPECT_EQ(QStringLiteral("Não foi possível gravar o arquivo [%1]: %2")
-                  .arg(fileName, LimiteDeTamanhoDeArquivo::Motivo()),
-              message);
-    EXPECT_EQ(QByteArray("[Geral]\nA=1\n"), folder.ReadFile(QStringLiteral("a.ini")));
-    EXPECT_EQ(QStringList{QStringLiteral("a.ini")}, folder.Entries());
 }
 
 } // namespace
