@@ -1,6 +1,7 @@
 #include "SaneTestConfig.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 
 #include <stdexcept>
 
@@ -82,9 +83,23 @@ SaneTestConfig::SaneTestConfig(const QByteArray &testConf) {
     Write(Folder().filePath(QStringLiteral("test.conf")), kDefaults + testConf);
 }
 
-// The test backend ends each page by cancelling its reader thread, which may
-// still be inside its last write and then never frees its buffer. That loss
-// belongs to the backend, not to the program: LeakSanitizer skips it.
+// The test backend's reader thread asks for asynchronous cancellation, and the
+// backend cancels it at the end of every page, as soon as the last bytes are
+// read: the cancellation may then land while the thread frees its buffer,
+// leaving the allocator's lock held, and the thread's exit then waits for
+// that lock forever (the capture never ends). In the executables that drive
+// the test scanner the request is kept deferred: the thread stops only at a
+// cancellation point, such as its write to the pipe, or ends on its own.
+extern "C" __attribute__((visibility("default"))) int pthread_setcanceltype(int type,
+                                                                            int *oldtype) {
+    static const auto real =
+        reinterpret_cast<int (*)(int, int *)>(dlsym(RTLD_NEXT, "pthread_setcanceltype"));
+    return real(type == PTHREAD_CANCEL_ASYNCHRONOUS ? PTHREAD_CANCEL_DEFERRED : type, oldtype);
+}
+
+// A page cancelled part-way stops the reader thread inside its write, and the
+// thread then never frees its buffer. That loss belongs to the backend, not
+// to the program: LeakSanitizer skips it.
 extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions() {
     return "leak:libsane-test.so\n";
 }
