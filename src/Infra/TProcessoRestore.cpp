@@ -236,10 +236,12 @@ void TProcessoRestore::DesfazerTroca(TTrocaDeRestauracao &troca, const std::exce
         // The journal stays: the next start puts the old data back.
         FTrocaPendente = true;
         throw ERestauracaoNaoDesfeita(
-            QStringLiteral("Falha ao realizar a restauração da cópia de segurança! %1 Não foi "
-                           "possível recolocar os dados anteriores no lugar: %2 O Wumo será "
-                           "fechado; ao ser aberto novamente, ele recoloca os dados anteriores no "
-                           "lugar.")
+            // Three paragraphs, so that the box shows what failed apart from
+            // what happens next.
+            QStringLiteral("Falha ao realizar a restauração da cópia de segurança! %1\n\nNão "
+                           "foi possível recolocar os dados anteriores no lugar: %2\n\nO Wumo "
+                           "será fechado; ao ser aberto novamente, ele recoloca os dados "
+                           "anteriores no lugar.")
                 .arg(Mensagem(falha), QString::fromUtf8(e.what())),
             falha);
     }

@@ -938,9 +938,9 @@ TEST_P(RestoreWhoseUndoFails, EndsWithTheDatabaseClosedAndTheNextStartPutsTheOld
         RenameFailure(QString::fromUtf8(failure.SwapFrom), QString::fromUtf8(failure.SwapTo));
     const QString expected =
         kFalhaRestore + swapFailure +
-        QStringLiteral(" Não foi possível recolocar os dados anteriores no lugar: ") +
+        QStringLiteral("\n\nNão foi possível recolocar os dados anteriores no lugar: ") +
         RenameFailure(QString::fromUtf8(failure.UndoFrom), QString::fromUtf8(failure.UndoTo)) +
-        QStringLiteral(" O Wumo será fechado; ao ser aberto novamente, ele recoloca os dados "
+        QStringLiteral("\n\nO Wumo será fechado; ao ser aberto novamente, ele recoloca os dados "
                        "anteriores no lugar.");
     EXPECT_EQ(expected, message);
     EXPECT_EQ(swapFailure, inner);

@@ -456,13 +456,24 @@ TEST(TfrmPrincipalMenu, ARestoreWhoseUndoFailsReachesTheExceptionHandlerWithItsO
     ASSERT_EQ(1, erros.Messages().size()) << erros.Messages().join(QLatin1Char('|')).toStdString();
     const QString inicio = QStringLiteral(
         "Falha ao realizar a restauração da cópia de segurança! Não foi possível renomear [");
-    const QString fim = QStringLiteral(" O Wumo será fechado; ao ser aberto novamente, ele "
+    const QString fim = QStringLiteral("\n\nO Wumo será fechado; ao ser aberto novamente, ele "
                                        "recoloca os dados anteriores no lugar.");
     EXPECT_EQ(inicio, erros.Messages()[0].left(inicio.size()));
     EXPECT_EQ(fim, erros.Messages()[0].right(fim.size()));
     EXPECT_EQ(QStringList(), roteiro.Mostrados().filter(
                                  QStringLiteral("Mensagem: Falha ao realizar a restauração")));
     EXPECT_EQ(false, QFile::exists(programa.Pasta().MainDatabase()));
+
+    // The box the exception handler shows with it, kept for review.
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR)));
+    roteiro.AoMostrar([](QDialog &form) {
+        form.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form.grab().save(
+            QStringLiteral(WUMO_SCREENSHOT_DIR "/mensagem-restauracao-nao-desfeita.png")));
+        form.hide();
+    });
+    ExibirMensagem(erros.Messages()[0], tmErro, bmOK, bpPrimeiro);
 }
 
 TEST(TfrmPrincipalMenu, ScreenshotsOfTheListConfigurationAndAboutCards) {
