@@ -595,6 +595,18 @@ void TfrmPasso3::AtualizarArvore(const TResultadoAvaliacao &resultado) {
     no->setExpanded(true);
 }
 
+void TfrmPasso3::MedirDeNovo() {
+    // A sheet that can no longer be measured (its only line gone, or every
+    // stroke of it) shows no counts rather than those of strokes no longer
+    // drawn.
+    try {
+        DetectarEAvaliar();
+    } catch (...) {
+        RemoverContagens();
+        throw;
+    }
+}
+
 void TfrmPasso3::RemoverContagens() {
     if (QTreeWidgetItem *no = NoDaFolhaAtiva())
         qDeleteAll(no->takeChildren());

@@ -93,6 +93,9 @@ private:
     // The interval of the active command, 1 to 5; 0 for any other command.
     int Tempo() const;
     void DetectarEAvaliar();
+    // Measures the sheet again after a correction; when it can no longer be
+    // measured, its counts go before the failure is raised.
+    void MedirDeNovo();
     // The tree node of the sheet on screen; null when none is.
     QTreeWidgetItem *NoDaFolhaAtiva() const;
     void AtualizarArvore(const TResultadoAvaliacao &resultado);

@@ -93,14 +93,7 @@ void TfrmPasso3::btDesfazerClick() {
     FFolhaDeTesteService->ExcluiUltimoConjuntoDePalosDaFolhaPorTempo(*FFolhaAtiva, Tempo(),
                                                                      *FBitmap);
     Mensagem(MensagemDoTempo(Tempo()));
-    // A sheet that can no longer be measured (its only line gone) shows no
-    // counts rather than those of strokes no longer drawn.
-    try {
-        DetectarEAvaliar();
-    } catch (...) {
-        RemoverContagens();
-        throw;
-    }
+    MedirDeNovo();
 }
 
 void TfrmPasso3::svFolhaUserSelectObject(int handle) {
@@ -178,7 +171,7 @@ void TfrmPasso3::ExcluirObjetoSelecionado() {
         FAlteradaDesdeASalva = true;
         FFolhaDeTesteService->RemoverPalo(*palo, *FBitmap);
         DefinirEstadoTela(tetSelecao);
-        DetectarEAvaliar();
+        MedirDeNovo();
     }
 }
 

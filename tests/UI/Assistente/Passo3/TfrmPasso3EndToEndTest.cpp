@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "Domain/Model/TAvaliacao.h"
+#include "Domain/Model/TConjuntoDePalos.h"
 #include "Domain/Model/TFolhaDeTeste.h"
 #include "Domain/Model/TFolhasDeTeste.h"
 #include "Domain/Model/TPalo.h"
@@ -160,6 +161,51 @@ TEST_F(Passo3DePontaAPonta, UndoingTheOnlyLineLeavesNoCountInTheSheetList) {
     ASSERT_EQ(1, Erros().size());
     EXPECT_TRUE(Erros()[0].contains(QStringLiteral("não possui nenhum Palo"))) << Erros()[0].toStdString();
     SalvarTela(*FAssistente, QStringLiteral("TfrmPasso3-desfazer-unica-linha.png"));
+}
+
+// Deleting, stroke by stroke, every stroke of a sheet's only line leaves
+// nothing to measure: as after an undo, the sheet list keeps no count of the
+// strokes deleted.
+TEST_F(Passo3DePontaAPonta, DeletingEveryStrokeOfTheOnlyLineLeavesNoCountInTheSheetList) {
+    const SheetTruth verdade = SheetGenerator({}).Truth();
+    NovaFolha();
+    AbrirPasso3();
+    EscolherFolha(0);
+    MarcarMargens(verdade);
+    ClicarPainel(QStringLiteral("pnTempo1"));
+    const TruthStrokeSet &primeiro = verdade.Sets.front();
+    Arrastar(Pixel(primeiro.Line.From), Pixel(primeiro.Line.To));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(QLatin1Char('\n')).toStdString();
+
+    Clicar(QStringLiteral("btSelecionar"));
+    TPalos &palos = FAvaliacao.FolhasDeTeste()[0].ConjuntoDePalosLista()[0].Palos();
+    const int total = palos.Count();
+    ASSERT_GT(total, 1);
+    for (int excluidos = 1; excluidos <= total; ++excluidos) {
+        // A point a third of the way down the stroke, clear of the line.
+        const TPonto &topo = palos.First().Topo();
+        const TPonto &base = palos.First().Base();
+        const QPoint ponto =
+            QPointF(topo.X() + (base.X() - topo.X()) / 3, topo.Y() + (base.Y() - topo.Y()) / 3)
+                .toPoint();
+        FVista->SetZoom(2);
+        FVista->centerOn(ponto);
+        ClicarNaImagem(ponto);
+        ASSERT_EQ(palos.First().RetaPalo().HandleObject(), FVista->SelectedObject()) << excluidos;
+        Tecla(Qt::Key_Delete);
+        const QString contagem = QStringLiteral("T1 = %1").arg(total - excluidos);
+        if (excluidos < total) {
+            ASSERT_TRUE(Arvore().value(2) == contagem ||
+                        Arvore().value(2) == QStringLiteral("[ %1 ]").arg(contagem))
+                << Arvore().value(2).toStdString();
+        }
+    }
+    EXPECT_EQ(0, palos.Count());
+    EXPECT_EQ((QStringList{QStringLiteral("0000000"), QStringLiteral("Folha 1")}), Arvore());
+    ASSERT_EQ(1, Erros().size());
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("não possui nenhum Palo")))
+        << Erros()[0].toStdString();
+    SalvarTela(*FAssistente, QStringLiteral("TfrmPasso3-linha-unica-esvaziada.png"));
 }
 
 } // namespace
