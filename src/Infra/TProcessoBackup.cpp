@@ -96,8 +96,12 @@ void TProcessoBackup::GravarArquivo(const TLocais &locais) {
 }
 
 void TProcessoBackup::RemoverTemporariosAbandonados(const QString &pasta) {
-    static const QRegularExpression padrao(QStringLiteral("^\\..+\\.bwumo\\.[A-Za-z0-9]{6}$"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    // The temporary file made here, ".<name>.bwumo.XXXXXX", and the one
+    // libzip writes the archive into before it takes that one's place, the
+    // same name with ".XXXXXX" after it (digits and lower-case letters).
+    static const QRegularExpression padrao(
+        QStringLiteral("^\\..+\\.bwumo\\.[A-Za-z0-9]{6}(\\.[a-z0-9]{6})?$"),
+        QRegularExpression::CaseInsensitiveOption);
     for (const QFileInfo &arquivo :
          QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (!padrao.match(arquivo.fileName()).hasMatch())

@@ -19,6 +19,7 @@ protected:
 
 private:
     void GravarArquivo(const TLocais &locais);
-    // Removes the hidden ".<name>.bwumo.XXXXXX" files of back-ups that died.
+    // Removes the hidden temporary archives of back-ups that died:
+    // ".<name>.bwumo.XXXXXX" and libzip's ".<name>.bwumo.XXXXXX.XXXXXX".
     void RemoverTemporariosAbandonados(const QString &pasta);
 };

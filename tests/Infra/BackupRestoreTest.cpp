@@ -719,6 +719,11 @@ TEST_F(BackupRestoreTest,
     FFolder.WriteFile(QStringLiteral("Avaliacoes/antiga.BWUMO"), "um backup guardado aqui");
     const QString dead = FFolder.FilePath(QStringLiteral("Avaliacoes/.copia.bwumo.Ab12Cd"));
     WriteFileBytes(dead, "de um backup que morreu");
+    // libzip's own temporary archive, named after the one above.
+    const QString deadZip = dead + QStringLiteral(".k3x9q0");
+    WriteFileBytes(deadZip, "de um backup que morreu enquanto a libzip gravava");
+    const QString notTemporary = dead + QStringLiteral(".txt");
+    WriteFileBytes(notTemporary, "um arquivo do usuário");
     const QString elsewhere = Fora(QStringLiteral(".outra.bwumo.Xy34Zw"));
     WriteFileBytes(elsewhere, "de outra pasta");
     const QString archive = FFolder.FilePath(QStringLiteral("Avaliacoes/copia.bwumo"));
@@ -726,10 +731,13 @@ TEST_F(BackupRestoreTest,
     Backup(archive);
 
     EXPECT_EQ(QStringLiteral("Processo de cópia de segurança finalizado!"), LastBox());
-    EXPECT_EQ((QStringList{QStringLiteral("Avaliacoes/") + kImagem1,
+    EXPECT_EQ((QStringList{QStringLiteral("Avaliacoes/.copia.bwumo.Ab12Cd.txt"),
+                           QStringLiteral("Avaliacoes/") + kImagem1,
                            QStringLiteral("Avaliacoes/") + kImagem2, QStringLiteral("Wumo.dat")}),
               ZipEntries(archive));
     EXPECT_FALSE(QFile::exists(dead));
+    EXPECT_FALSE(QFile::exists(deadZip));
+    EXPECT_TRUE(QFile::exists(notTemporary));
     EXPECT_TRUE(QFile::exists(elsewhere));
     EXPECT_TRUE(QFile::exists(FFolder.FilePath(QStringLiteral("Avaliacoes/antiga.BWUMO"))));
 
@@ -737,7 +745,7 @@ TEST_F(BackupRestoreTest,
 
     EXPECT_EQ(QStringLiteral("Processo de restauração da cópia de segurança finalizado!"),
               LastBox());
-    EXPECT_EQ((QStringList{kImagem1, kImagem2}),
+    EXPECT_EQ((QStringList{QStringLiteral(".copia.bwumo.Ab12Cd.txt"), kImagem1, kImagem2}),
               QDir(FFolder.FilePath(QStringLiteral("Avaliacoes")))
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
