@@ -291,6 +291,28 @@ TEST_F(AppContainerTest, TheProgramsLoggerWritesItsStartLinesUnderTheProgramFold
         << log.toStdString();
 }
 
+// A save of the configuration cut short between Qt's writing the new file
+// under a temporary name and its renaming leaves that file beside
+// "Wumo.ini": the next start removes it, and only it.
+TEST_F(AppContainerTest, AStartRemovesWhatAnInterruptedSaveOfTheConfigurationLeft) {
+    const QString configuracao = FFolder.FilePath(QStringLiteral("Wumo.ini"));
+    const QByteArray antes = ReadFileBytes(configuracao);
+    const QString deixado = configuracao + QStringLiteral(".koALpp");
+    WriteFileBytes(deixado, antes);
+    const QStringList outros{configuracao + QStringLiteral(".bak"),
+                             configuracao + QStringLiteral(".koALp9"),
+                             FFolder.FilePath(QStringLiteral("Outro.ini.koALpp"))};
+    for (const QString &arquivo : outros)
+        WriteFileBytes(arquivo, "do usuário");
+
+    FContainer->Startup();
+
+    EXPECT_FALSE(QFileInfo::exists(deixado));
+    for (const QString &arquivo : outros)
+        EXPECT_EQ("do usuário", ReadFileBytes(arquivo)) << arquivo.toStdString();
+    EXPECT_EQ(antes, ReadFileBytes(configuracao));
+}
+
 // Records when each of its objects is made and when each goes.
 struct Traced {
     Traced(QStringList &events, QString name) : Events(events), Name(std::move(name)) {
