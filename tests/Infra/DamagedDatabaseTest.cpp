@@ -15,6 +15,7 @@
 #include "Infra/Migration/TAbstractMigration.h"
 #include "Infra/Repository/SqliteConnection.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
+#include "InstalledProgramFolder.h"
 #include "LimiteDeTamanhoDeArquivo.h"
 #include "TempDatabase.h"
 #include "TestFiles.h"
@@ -120,19 +121,29 @@ TEST(MainDatabase, AFileLockedPastTheWaitIsRefusedAsInUseAndLeftAsItIs) {
 // never built into this program's; an SQLite file that holds nothing yet is
 // built as a new one.
 TEST(MainDatabase, AnotherProgramsDatabaseIsRefusedAndLeftAsItIs) {
+    const auto sql = [](const char *texto) {
+        return [texto](const TempDatabase &db) {
+            db.Sqlite3(QString::fromUtf8(texto));
+        };
+    };
     const struct {
         const char *Nome;
-        const char *Sql;
+        std::function<void(const TempDatabase &)> Preparar;
     } casos[] = {
-        {"tables of its own",
-         "CREATE TABLE Cliente (ID INTEGER PRIMARY KEY, Nome TEXT); INSERT INTO Cliente (Nome) VALUES ('Ana');"},
-        {"a table named Versao of its own", "CREATE TABLE Versao (Numero INTEGER);"},
-        {"a view only", "CREATE VIEW Hoje AS SELECT date('now');"},
+        {"tables of its own", sql("CREATE TABLE Cliente (ID INTEGER PRIMARY KEY, Nome TEXT); "
+                                  "INSERT INTO Cliente (Nome) VALUES ('Ana');")},
+        {"a table named Versao of its own", sql("CREATE TABLE Versao (Numero INTEGER);")},
+        {"a view only", sql("CREATE VIEW Hoje AS SELECT date('now');")},
+        {"the norm database",
+         [](const TempDatabase &db) {
+             const InstalledProgramFolder pasta;
+             ASSERT_TRUE(QFile::copy(pasta.NormDatabase(), db.Path()));
+         }},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.Nome);
         const TempDatabase db;
-        db.Sqlite3(QString::fromUtf8(caso.Sql));
+        caso.Preparar(db);
         const QByteArray before = FileSha256(db.Path());
         const auto connection = db.Connection(30);
         EXPECT_EQ(QStringLiteral("O arquivo [%1] não é um banco de dados do Wumo. Verifique o arquivo indicado em "
