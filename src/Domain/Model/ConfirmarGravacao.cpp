@@ -11,13 +11,18 @@ QString ConfirmarGravacao(QSaveFile &arquivo) {
     // QSaveFile::commit flushes its buffer and syncs without looking at
     // either result: a buffer that cannot be written (a full disk) still
     // gets the truncated temporary file renamed over the target, and commit
-    // reports success. Both are done and checked here first; cancelWriting
-    // is not called, as it would replace the reason with its own.
+    // reports success. Both are done and checked here first.
+    QString causa;
     if (!arquivo.flush() || arquivo.error() != QFileDevice::NoError)
-        return arquivo.errorString();
-    if (fsync(arquivo.handle()) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    if (!arquivo.commit())
-        return arquivo.errorString();
-    return {};
+        causa = arquivo.errorString();
+    else if (fsync(arquivo.handle()) != 0)
+        causa = QString::fromLocal8Bit(std::strerror(errno));
+    else
+        return arquivo.commit() ? QString() : arquivo.errorString();
+    // Cancelled, the commit discards the temporary file and leaves the target
+    // alone. The reason was taken before: cancelWriting puts its own text in
+    // its place.
+    arquivo.cancelWriting();
+    arquivo.commit();
+    return causa;
 }

@@ -22,24 +22,30 @@ QString Journal(const QString &arquivo) { return arquivo + QStringLiteral("-jour
 
 QString CopiaDe(const QString &arquivo) { return arquivo + QStringLiteral(".migracao"); }
 
+EDBError FalhaAoCopiar(const QString &origem, const QString &destino, const QString &causa) {
+    return EDBError(QStringLiteral("Falha ao copiar o banco de dados [%1] para [%2]: %3")
+                        .arg(origem, destino, causa));
+}
+
 // Copies a file byte for byte into a new file readable by its owner only.
 void Copiar(const QString &origem, const QString &destino) {
     QFile entrada(origem);
     QSaveFile saida(destino);
     if (!entrada.open(QIODevice::ReadOnly) || !saida.open(QIODevice::WriteOnly) ||
         !saida.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw EDBError(QStringLiteral("Falha ao copiar o banco de dados [%1] para [%2]: %3")
-                           .arg(origem, destino, entrada.errorString() + saida.errorString()));
+        throw FalhaAoCopiar(origem, destino, entrada.errorString() + saida.errorString());
+    // Only the file that failed has a reason to give: the other's text is
+    // Qt's "Unknown error".
     while (!entrada.atEnd()) {
         const QByteArray bloco = entrada.read(kBloco);
-        if (bloco.isEmpty() || saida.write(bloco) != bloco.size())
-            throw EDBError(QStringLiteral("Falha ao copiar o banco de dados [%1] para [%2]: %3")
-                               .arg(origem, destino, entrada.errorString() + saida.errorString()));
+        if (bloco.isEmpty())
+            throw FalhaAoCopiar(origem, destino, entrada.errorString());
+        if (saida.write(bloco) != bloco.size())
+            throw FalhaAoCopiar(origem, destino, saida.errorString());
     }
     const QString causa = ConfirmarGravacao(saida);
     if (!causa.isEmpty())
-        throw EDBError(QStringLiteral("Falha ao copiar o banco de dados [%1] para [%2]: %3")
-                           .arg(origem, destino, causa));
+        throw FalhaAoCopiar(origem, destino, causa);
 }
 
 void Renomear(const QString &de, const QString &para) {
