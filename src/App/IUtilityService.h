@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Closes and reopens the main database around back-up and restore.
 class IUtilityService {
 public:
@@ -9,4 +11,6 @@ public:
     // version.
     virtual void OpenDatabase() = 0;
     virtual void CloseDatabase() = 0;
+    // The main database's file, which OpenDatabase creates when missing.
+    virtual QString BancoDeDados() const = 0;
 };

@@ -16,3 +16,7 @@ void TUtilityService::OpenDatabase() {
 void TUtilityService::CloseDatabase() {
     FDAOFacade->GetConnection()->Disconnect();
 }
+
+QString TUtilityService::BancoDeDados() const {
+    return FDAOFacade->GetConnection()->Database();
+}

@@ -14,6 +14,7 @@ public:
 
     void OpenDatabase() override;
     void CloseDatabase() override;
+    QString BancoDeDados() const override;
 
 private:
     std::shared_ptr<IDAOFacade> FDAOFacade;

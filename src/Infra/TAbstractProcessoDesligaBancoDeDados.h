@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 
 #include <QString>
@@ -9,7 +10,9 @@
 // A long operation that runs with the main database closed; the database is
 // opened again afterwards (which brings its schema to the required version),
 // after a success or a failure alike, unless the operation gives a reason to
-// leave it closed.
+// leave it closed. After a failure that left no file at the database's path,
+// it is not opened (that would create a new one): EBancoDeDadosAusente,
+// wrapping the failure, ends the program instead.
 class TAbstractProcessoDesligaBancoDeDados : public TAbstractProcesso {
 public:
     using TAbstractProcesso::TAbstractProcesso;
@@ -24,5 +27,6 @@ protected:
     virtual std::optional<QString> MotivoParaNaoAbrirBancoDeDados() const;
 
 private:
-    void AbrirBancoDeDados();
+    // falha: the run's failure, or null after a success.
+    void AbrirBancoDeDados(const std::exception_ptr &falha);
 };

@@ -168,8 +168,14 @@ void TProcessoRestore::ExecutarOperacao() {
         // shows the message and ends it.
         if (FTrocaPendente)
             throw;
-        Mensagens().Exibir(QStringLiteral("Falha ao realizar a restauração da cópia de segurança! ") + mensagem,
-                           tmErro, bmOK, bpPrimeiro);
+        // The user must know which data is in place to go on working.
+        const QString dados =
+            FTrocaConcluida ? QStringLiteral("Os dados da cópia de segurança já foram restaurados.")
+                            : QStringLiteral("Os dados anteriores continuam no lugar.");
+        Mensagens().Exibir(
+            QStringLiteral("Falha ao realizar a restauração da cópia de segurança! ") + mensagem +
+                QStringLiteral("\n\n") + dados,
+            tmErro, bmOK, bpPrimeiro);
     }
 }
 
@@ -215,6 +221,7 @@ QString TProcessoRestore::Restaurar() {
         DesfazerTroca(troca, std::current_exception());
         throw;
     }
+    FTrocaConcluida = true;
 
     try {
         const QString guardados = troca.Concluir();

@@ -29,9 +29,10 @@ struct TLimitesDaRestauracao {
 // checked and journaled (a crash is undone or finished at the next start);
 // a failure moves back exactly what was moved. When that move back fails
 // too, the swap stays pending for the next start to undo, the database stays
-// closed and ERestauracaoNaoDesfeita ends the program. The old data goes to
-// the trash, or to a dated folder beside the database that the final message
-// names.
+// closed and ERestauracaoNaoDesfeita ends the program; any other failure's box
+// says whether the data from before or the archive's is in place. The old
+// data goes to the trash, or to a dated folder beside the database that the
+// final message names.
 class TProcessoRestore final : public TAbstractProcessoBackupRestore {
 public:
     // versaoRequerida: the newest schema version this program opens.
@@ -62,4 +63,6 @@ private:
     TLimitesDaRestauracao FLimites;
     // The undo of a failed swap failed: its journal stays for the next start.
     bool FTrocaPendente = false;
+    // The archive's data is in place: a failure from here on leaves it there.
+    bool FTrocaConcluida = false;
 };

@@ -188,10 +188,27 @@ void TTrocaDeRestauracao::Desfazer() {
     // once resolved, the staging folders may be partly discarded.
     if (FPasso < 0 || Resolvida())
         return;
+    // Made only when a live place was taken meanwhile.
+    std::optional<TDadosSubstituidos> ocupantes;
     for (int passo = kUltimoPasso; passo >= 1; --passo) {
         const TMovimento movimento = Movimento(passo);
-        if (!Existe(movimento.Para) || Existe(movimento.De))
+        if (!Existe(movimento.Para))
             continue;
+        if (Existe(movimento.De)) {
+            // A staged move whose source is still there was never done.
+            if (passo > 3)
+                continue;
+            // The user's data is in "anterior"; what holds its live place
+            // came after the move (a database a reconnect created, say) and
+            // goes aside instead, so that it never hides the user's data.
+            FLogger->WarnFmt(QStringLiteral("O lugar de [%s] foi ocupado depois que os dados "
+                                            "anteriores saíram dele; o que o ocupa será guardado "
+                                            "à parte."),
+                             {movimento.De});
+            if (!ocupantes)
+                ocupantes.emplace(QFileInfo(FLocais.Banco).absolutePath(), *FLogger);
+            ocupantes->GuardarNaPasta(movimento.De);
+        }
         FLogger->InfoFmt(movimento.EhPasta ? QStringLiteral("Renomeando a pasta [%s] para [%s].")
                                            : QStringLiteral("Renomeando o arquivo [%s] para [%s]."),
                          {movimento.Para, movimento.De});

@@ -73,7 +73,11 @@ public:
     bool Resolvida() const { return FPasso == kResolvida; }
     // Puts back every move whose rename is done, the last first; a move is
     // done when its destination exists and its source does not (so one done
-    // just before a crash, without its journal, is put back too). Nothing
+    // just before a crash, without its journal, is put back too). A move
+    // aside (1 to 3) is done too when its data is in "anterior" and its live
+    // place is taken by something else (a database created there
+    // meanwhile): that occupant goes to the dated folder beside the
+    // database, and the data from "anterior" back in its place. Nothing
     // when the staged data was not yet complete or the swap is resolved.
     // Raises EInOutError when a rename fails.
     void Desfazer();

@@ -47,6 +47,7 @@ namespace {
 using TTree = std::map<QString, QByteArray>;
 
 const QString kFalhaRestore = QStringLiteral("Falha ao realizar a restauração da cópia de segurança! ");
+const QString kAnterioresNoLugar = QStringLiteral("\n\nOs dados anteriores continuam no lugar.");
 const QString kImagem1 = QStringLiteral("F0000001 - S00001.jpg");
 const QString kImagem2 = QStringLiteral("F0000002 - S00001.jpg");
 
@@ -484,7 +485,8 @@ TEST_P(RefusedArchive, LeavesTheProgramFolderAsItWas) {
     EXPECT_EQ(tmErro, FMensagens->Boxes().back().Tipo);
     EXPECT_EQ(before, Tree(FFolder.Path()));
     EXPECT_EQ(30, FConnection->GetModelVersion());
-    const QString reason = LastBox().mid(kFalhaRestore.size());
+    EXPECT_TRUE(LastBox().endsWith(kAnterioresNoLugar)) << LastBox().toStdString();
+    const QString reason = LastBox().mid(kFalhaRestore.size()).chopped(kAnterioresNoLugar.size());
     EXPECT_EQ(QStringList{QStringLiteral("Falha ao realizar o restore. Mensagem de erro [%1].").arg(reason)},
               FLogger->TextsAt(FakeLogger::lvError));
 }
@@ -1003,7 +1005,7 @@ TEST_F(BackupRestoreTest, AnUndoneRestoreWhoseJournalCannotBeClosedReopensTheOld
 
     const QString failure =
         RenameFailure(QStringLiteral("Avaliacoes"), QStringLiteral("@/anterior/Avaliacoes"));
-    EXPECT_EQ(QStringList{kFalhaRestore + failure}, RestoreFailureBoxes());
+    EXPECT_EQ(QStringList{kFalhaRestore + failure + kAnterioresNoLugar}, RestoreFailureBoxes());
     EXPECT_EQ(30, FConnection->GetModelVersion());
     TTree live = Tree(FFolder.Path());
     std::erase_if(live, [](const auto &entry) {

@@ -38,6 +38,11 @@ void PlanoDeRenomeacoes::Antes(int n, std::function<void()> acao) {
     FAcoes[n] = std::move(acao);
 }
 
+int PlanoDeRenomeacoes::Contadas() const {
+    const std::lock_guard trava(gTrava);
+    return FContadas;
+}
+
 int PlanoDeRenomeacoes::Passar() {
     std::function<void()> acao;
     int erro = 0;

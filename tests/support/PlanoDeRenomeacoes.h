@@ -20,6 +20,8 @@ public:
     void Falhar(int n, int erro);
     // Just before the nth rename, acao runs (raising SIGKILL, for one).
     void Antes(int n, std::function<void()> acao);
+    // The renames counted so far.
+    int Contadas() const;
 
     // Counts a rename; -1 with errno set when it is planned to fail.
     // Called by the stand-ins only.
