@@ -28,10 +28,11 @@ void TAbstractProcessoDesligaBancoDeDados::AbrirBancoDeDados(const std::exceptio
         Logger().ErrorFmt(QStringLiteral("O banco de dados fica fechado: %s"), {*motivo});
         return;
     }
-    // Opening creates a missing file: after a failure, the user's database
-    // may be anywhere but in its place, and a new one there would hide it.
+    // Opening creates a missing file: the user's database, moved by the run
+    // or after a failure it reported itself, may be anywhere but in its
+    // place, and a new one there would hide it.
     const QString banco = UtilityService().BancoDeDados();
-    if (falha && !QFileInfo::exists(banco))
+    if (!QFileInfo::exists(banco))
         throw EBancoDeDadosAusente(
             QStringLiteral("O banco de dados [%1] não está no lugar; um banco de dados novo não "
                            "será criado. O Wumo será fechado; ao ser aberto novamente, ele "

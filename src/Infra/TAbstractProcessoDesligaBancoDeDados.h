@@ -10,9 +10,10 @@
 // A long operation that runs with the main database closed; the database is
 // opened again afterwards (which brings its schema to the required version),
 // after a success or a failure alike, unless the operation gives a reason to
-// leave it closed. After a failure that left no file at the database's path,
-// it is not opened (that would create a new one): EBancoDeDadosAusente,
-// wrapping the failure, ends the program instead.
+// leave it closed. A run that left no file at the database's path (one that
+// failed, or that reported its own failure and ended) does not have it opened
+// (that would create a new one): EBancoDeDadosAusente, wrapping the run's
+// failure when it raised one, ends the program instead.
 class TAbstractProcessoDesligaBancoDeDados : public TAbstractProcesso {
 public:
     using TAbstractProcesso::TAbstractProcesso;
@@ -27,6 +28,6 @@ protected:
     virtual std::optional<QString> MotivoParaNaoAbrirBancoDeDados() const;
 
 private:
-    // falha: the run's failure, or null after a success.
+    // falha: the run's failure, or null when it raised none.
     void AbrirBancoDeDados(const std::exception_ptr &falha);
 };

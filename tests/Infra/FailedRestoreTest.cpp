@@ -435,38 +435,49 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Desfecho> &info) { return std::string(info.param.Nome); });
 
 // A run with the database closed that fails, having moved the file levar
-// away first when one is given.
+// away first when one is given; raising its failure, or only reporting it,
+// as a restore does in its box.
 class ProcessoQueFalha final : public TAbstractProcessoDesligaBancoDeDados {
 public:
-    ProcessoQueFalha(IFormularioProgresso &progresso, AppContainer &programa, QString levar)
+    ProcessoQueFalha(IFormularioProgresso &progresso, AppContainer &programa, QString levar,
+                     bool levantar)
         : TAbstractProcessoDesligaBancoDeDados(progresso, programa.Logger(),
                                                programa.ConfiguracaoService(),
                                                programa.UtilityService()),
-          FLevar(std::move(levar)) {}
+          FLevar(std::move(levar)), FLevantar(levantar) {}
 
 protected:
     bool ExecutarAntes() override { return true; }
     void ExecutarOperacao() override {
         if (!FLevar.isEmpty() && !QFile::rename(FLevar, FLevar + QStringLiteral(".fora")))
             throw std::runtime_error("cannot move the database away");
-        throw EInOutError(QStringLiteral("A operação falhou."));
+        if (FLevantar)
+            throw EInOutError(QStringLiteral("A operação falhou."));
     }
     void ExecutarDepois() override {}
 
 private:
     QString FLevar;
+    bool FLevantar;
 };
 
-// Opening the database creates a missing file: after a failed run that left
-// none, a new database would hide the user's, so the program ends instead,
+// Opening the database creates a missing file: after a run that left none,
+// failed or reporting its failure itself, a new database would hide the
+// user's, so the program ends instead,
 // with the database closed; with the file in place it opens again.
 TEST_F(FailedRestoreTest, TheReconnectAfterAFailedRunNeverCreatesADatabase) {
     const QString banco = FPasta.MainDatabase();
-    for (const bool levarBanco : {true, false}) {
-        SCOPED_TRACE(levarBanco);
+    const struct {
+        bool LevarBanco;
+        bool Levantar;
+    } casos[] = {{true, true}, {true, false}, {false, true}};
+    for (const auto &caso : casos) {
+        const bool levarBanco = caso.LevarBanco;
+        SCOPED_TRACE(testing::Message() << levarBanco << caso.Levantar);
         Execucao programa(FPasta.Path());
         FakeFormularioProgresso progresso;
-        ProcessoQueFalha processo(progresso, programa.Programa(), levarBanco ? banco : QString());
+        ProcessoQueFalha processo(progresso, programa.Programa(), levarBanco ? banco : QString(),
+                                  caso.Levantar);
 
         std::exception_ptr falha;
         try {
@@ -495,7 +506,7 @@ TEST_F(FailedRestoreTest, TheReconnectAfterAFailedRunNeverCreatesADatabase) {
                                      "novamente, ele recoloca os dados anteriores no lugar.")
                           .arg(banco),
                       mensagem);
-            EXPECT_EQ(QStringLiteral("A operação falhou."), interna);
+            EXPECT_EQ(caso.Levantar ? QStringLiteral("A operação falhou.") : QString(), interna);
             EXPECT_FALSE(QFile::exists(banco));
             // Technical: the handler shows it and ends the program.
             programa.Tratar(falha);
