@@ -12,9 +12,11 @@ bool NomeDeImagemDeFolha(const QString &nome) {
     return padrao.match(nome).hasMatch();
 }
 
-QString MoverParaRecuperadas(IOperacoesDeArquivo &operacoes, const QString &arquivo) {
-    const QFileInfo info(arquivo);
-    const QDir pasta(info.dir().filePath(kPastaRecuperadas));
+QString MoverParaRecuperadas(IOperacoesDeArquivo &operacoes, const QString &arquivo,
+                             const QString &nome) {
+    const QFileInfo origem(arquivo);
+    const QFileInfo info(nome.isEmpty() ? origem.fileName() : nome);
+    const QDir pasta(origem.dir().filePath(kPastaRecuperadas));
     // A folder that cannot be made shows as the failure of the move.
     pasta.mkpath(QStringLiteral("."));
     QString destino = pasta.filePath(info.fileName());

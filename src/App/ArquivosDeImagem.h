@@ -14,7 +14,8 @@ inline const QString kPastaRecuperadas = QStringLiteral("Recuperadas");
 bool NomeDeImagemDeFolha(const QString &nome);
 
 // Moves the file into the subfolder "Recuperadas" beside it (made when
-// missing), under its own name or, when that is taken, with " (2)", " (3)"...
-// before its extensions. Returns the new path; raises EFalhaDeArquivo when the
-// file cannot be moved.
-QString MoverParaRecuperadas(IOperacoesDeArquivo &operacoes, const QString &arquivo);
+// missing), under nome (its own name when empty) or, when that is taken, with
+// " (2)", " (3)"... before the extensions. Returns the new path; raises
+// EFalhaDeArquivo when the file cannot be moved.
+QString MoverParaRecuperadas(IOperacoesDeArquivo &operacoes, const QString &arquivo,
+                             const QString &nome = {});

@@ -77,6 +77,8 @@ void TProcessoBackup::GravarArquivo(const TLocais &locais) {
     Logger().InfoFmt(QStringLiteral("Adicionando arquivos: [%s]."), {locais.EntradaPasta + QStringLiteral("/*.*")});
     // Only the files directly inside the folder, not its sub-folders; an
     // archive saved there (this one while it is written too) is no sheet.
+    // Recuperadas stays out: an image a row names never stays there, as the
+    // start-up puts it back in its place.
     const QFileInfoList imagens =
         QDir(locais.Pasta).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     const QString proprio = QFileInfo(temporario.fileName()).absoluteFilePath();

@@ -4,7 +4,9 @@
 #include <system_error>
 #include <utility>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QStringList>
 
@@ -47,62 +49,101 @@ TRecuperacaoDeImagens::TRecuperacaoDeImagens(
 
 void TRecuperacaoDeImagens::Executar(bool bancoCriado) {
     const QString pasta = FConfiguracaoService->Value().DirAvaliacao;
-    const QStringList arquivos = ArquivosDaPasta(pasta);
-    QStringList separados;
-    for (const QString &nome : arquivos)
-        if (nome.endsWith(kAoLado) && NomeDeImagemDeFolha(nome.chopped(kAoLado.size())))
-            separados.append(nome);
-    if (bancoCriado)
+    if (bancoCriado) {
         FLogger->Info(QStringLiteral("Recuperação de imagens: o banco de dados foi criado nesta "
-                                     "abertura; na pasta [%1] só as imagens separadas para "
-                                     "exclusão voltam aos seus nomes.")
+                                     "abertura e não nomeia os arquivos da pasta [%1]; nada é "
+                                     "movido.")
                           .arg(pasta));
+        return;
+    }
+    const QStringList arquivos = ArquivosDaPasta(pasta);
+    const QString recuperadas = QDir(pasta).filePath(kPastaRecuperadas);
+    const auto naoTratado = [this](const QString &nome, const std::exception &erro) {
+        FLogger->Warn(QStringLiteral("Recuperação de imagens: [%1] não pôde ser tratado e fica "
+                                     "para a próxima abertura do programa. %2")
+                          .arg(nome, QString::fromUtf8(erro.what())));
+    };
+    QStringList guardadas;
+    if (QFileInfo(recuperadas).isDir()) {
+        try {
+            guardadas = ArquivosDaPasta(recuperadas);
+        } catch (const std::exception &erro) {
+            naoTratado(kPastaRecuperadas, erro);
+        }
+    }
     // The rows are read only when there is something to match them with.
     QSet<QString> nomeados;
-    if (!bancoCriado && !separados.isEmpty()) {
+    if (!arquivos.isEmpty() || !guardadas.isEmpty()) {
         const QStringList nomes = FDAOFacade->NomesDeArquivoDasFolhas();
         nomeados = QSet<QString>(nomes.begin(), nomes.end());
     }
-    const QSet<QString> presentes(arquivos.begin(), arquivos.end());
     const auto caminho = [this](const QString &nome) {
         return FConfiguracaoService->NomeArquivoCompleto(nome);
     };
+    // Looked up just before a move into the folder, whose rename would
+    // replace a file or symlink in its way.
+    const auto livre = [&caminho](const QString &nome) {
+        const QFileInfo info(caminho(nome));
+        return !info.exists() && !info.isSymLink();
+    };
 
     int restauradas = 0;
-    int excluidas = 0;
+    int devolvidas = 0;
     int movidas = 0;
-    for (const QString &nome : separados) {
-        const QString base = nome.chopped(kAoLado.size());
+    const auto mover = [&](const QString &nome, const QString &destino) {
+        const QString movido = MoverParaRecuperadas(*FOperacoes, caminho(nome), destino);
+        FLogger->Info(
+            QStringLiteral("Recuperação de imagens: [%1] movido para [%2].").arg(nome, movido));
+        ++movidas;
+    };
+    for (const QString &nome : arquivos) {
         try {
-            if (!presentes.contains(base) && (bancoCriado || nomeados.contains(base))) {
-                FOperacoes->Renomear(caminho(nome), caminho(base));
-                FLogger->Info(QStringLiteral("Recuperação de imagens: [%1] restaurado como [%2].")
-                                  .arg(nome, base));
-                ++restauradas;
-            } else if (bancoCriado) {
-                FLogger->Info(QStringLiteral("Recuperação de imagens: [%1] fica como está, pois "
-                                             "[%2] existe.")
-                                  .arg(nome, base));
-            } else if (!nomeados.contains(base)) {
-                FOperacoes->Remover(caminho(nome));
-                FLogger->Info(QStringLiteral("Recuperação de imagens: [%1] excluído.").arg(nome));
-                ++excluidas;
-            } else {
-                const QString destino = MoverParaRecuperadas(*FOperacoes, caminho(nome));
-                FLogger->Info(QStringLiteral("Recuperação de imagens: [%1] movido para [%2].")
-                                  .arg(nome, destino));
-                ++movidas;
+            if (nome.endsWith(kAoLado)) {
+                const QString base = nome.chopped(kAoLado.size());
+                if (!NomeDeImagemDeFolha(base))
+                    continue;
+                if (!nomeados.contains(base)) {
+                    mover(nome, base);
+                } else if (livre(base)) {
+                    FOperacoes->Renomear(caminho(nome), caminho(base));
+                    FLogger->Info(
+                        QStringLiteral("Recuperação de imagens: [%1] restaurado como [%2].")
+                            .arg(nome, base));
+                    ++restauradas;
+                } else {
+                    mover(nome, {});
+                }
+            } else if (!nomeados.contains(nome) && NomeDeImagemDeFolha(nome)) {
+                mover(nome, {});
             }
         } catch (const std::exception &erro) {
-            FLogger->Warn(QStringLiteral("Recuperação de imagens: [%1] não pôde ser tratado e fica "
-                                         "para a próxima abertura do programa. %2")
-                              .arg(nome, QString::fromUtf8(erro.what())));
+            naoTratado(nome, erro);
+        }
+    }
+    for (const QString &nome : guardadas) {
+        if (!nomeados.contains(nome))
+            continue;
+        const QString guardada = kPastaRecuperadas + QLatin1Char('/') + nome;
+        try {
+            if (livre(nome)) {
+                FOperacoes->Renomear(QDir(recuperadas).filePath(nome), caminho(nome));
+                FLogger->Info(QStringLiteral("Recuperação de imagens: [%1] movido de volta para "
+                                             "[%2].")
+                                  .arg(guardada, nome));
+                ++devolvidas;
+            } else {
+                FLogger->Warn(QStringLiteral("Recuperação de imagens: [%1] fica onde está, pois "
+                                             "[%2] já existe.")
+                                  .arg(guardada, nome));
+            }
+        } catch (const std::exception &erro) {
+            naoTratado(guardada, erro);
         }
     }
     FLogger->Info(QStringLiteral("Recuperação de imagens concluída: %1 restaurada(s), %2 "
-                                 "excluída(s), %3 movida(s) para [%4].")
+                                 "trazida(s) de volta de [%4], %3 movida(s) para [%4].")
                       .arg(restauradas)
-                      .arg(excluidas)
+                      .arg(devolvidas)
                       .arg(movidas)
                       .arg(kPastaRecuperadas));
 }

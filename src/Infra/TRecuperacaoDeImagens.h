@@ -7,22 +7,25 @@ class IDAOFacade;
 class ILoggerService;
 class IOperacoesDeArquivo;
 
-// Finishes, after a crash or a fault, what a save left half-way in the
-// evaluations folder: the images of deleted sheets set aside as
-// "<name>.excluindo" until the deletion's commit. Run once at start-up,
-// after the main database opens and before the main window is shown. Only
-// the files directly in the folder whose name is a sheet image's name (as
-// the program names them) followed by ".excluindo" are looked at:
-// - no sheet row names <name>: the deletion committed and the file is
-//   removed;
-// - a row names <name> and <name> is missing: the deletion rolled back and
-//   the file is renamed back;
-// - a row names <name> and <name> exists too: the file is moved to
-//   "Recuperadas".
-// Every other file is left alone: an image no row names may be the user's
-// (beside a database that is not the one it was saved with), and a file
-// the program did not set aside is not the program's to remove. Each file
-// that cannot be handled is logged as a warning and left for the next start.
+// Puts the evaluations folder back in agreement with the sheet rows after a
+// save that a crash or a fault stopped half-way, or after a start over a
+// database that is not the folder's own. Run once at start-up, after the main
+// database opens and before the main window is shown. Only the files directly
+// in the folder named as the program names sheet images, those names followed
+// by ".excluindo" (a deleted sheet's image waiting for its commit), and the
+// files directly in "Recuperadas" are looked at:
+// - "<name>.excluindo" that a row names <name>: renamed back when <name> is
+//   missing (the deletion rolled back), else moved to "Recuperadas";
+// - "<name>.excluindo" that no row names: moved to "Recuperadas" as <name>,
+//   never removed, since a committed deletion looks the same as an image of
+//   another database;
+// - an image no row names (of a save that did not commit, or of another
+//   database): moved to "Recuperadas";
+// - a file in "Recuperadas" that a row names: moved back to its place in the
+//   folder when nothing is there, so the images set aside beside another
+//   database come back with their own; else it stays and is logged.
+// Every other file stays where it is. Each file that cannot be handled is
+// logged as a warning and left for the next start.
 class TRecuperacaoDeImagens {
 public:
     TRecuperacaoDeImagens(std::shared_ptr<IDAOFacade> daoFacade,
@@ -31,9 +34,8 @@ public:
                           std::shared_ptr<ILoggerService> logger);
 
     // bancoCriado: the main database did not exist before this start and
-    // names no file of the folder. Its rows then tell nothing: each file set
-    // aside goes back under its own name when that name is free, and
-    // nothing is removed or moved.
+    // names no file of the folder. Its rows then tell nothing and nothing is
+    // moved.
     void Executar(bool bancoCriado);
 
 private:

@@ -10,6 +10,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <QDir>
 #include <QFile>
 
 #include "App/TCandidatoService.h"
@@ -227,7 +228,19 @@ TEST(FalhasDeArquivoNoSave,
             EXPECT_NO_THROW(cenario.alterar(ambiente.Servico, *ambiente.Candidato));
             EXPECT_EQ(1u, ambiente.Banco.Logger->TextsAt(FakeLogger::lvWarn).size());
             EXPECT_NE(final, ambiente.Estado());
+            const QDir pasta(ambiente.Banco.Pasta.FilePath(QStringLiteral("Avaliacoes")));
+            QStringList separadas = pasta.entryList({QStringLiteral("*.excluindo")}, QDir::Files);
+            for (QString &nome : separadas)
+                nome.chop(QStringLiteral(".excluindo").size());
             ambiente.Recuperar();
+            // Recovery cannot tell a committed deletion from an image of
+            // another database: what the failed removal left is kept in
+            // Recuperadas under the image's own name, and the rest is as the
+            // committed save left it.
+            EXPECT_FALSE(separadas.isEmpty());
+            EXPECT_EQ(separadas, QDir(pasta.filePath(QStringLiteral("Recuperadas")))
+                                     .entryList(QDir::Files, QDir::Name));
+            ASSERT_TRUE(QDir(pasta.filePath(QStringLiteral("Recuperadas"))).removeRecursively());
         }
         EXPECT_EQ(final, ambiente.Estado());
     }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 #include "App/IOperacoesDeArquivo.h"
@@ -17,6 +19,9 @@
 #include "App/Repository/IDAOClassificacaoQuantitativaFacade.h"
 #include "App/Repository/IDAOFacade.h"
 #include "Domain/Model/AppExceptions.h"
+#include "Domain/Model/TAvaliacao.h"
+#include "Domain/Model/TCandidato.h"
+#include "Domain/Model/TFolhasDeTeste.h"
 #include "ExceptionMessage.h"
 #include "FakeLogger.h"
 #include "FakeMessageBox.h"
@@ -27,6 +32,7 @@
 #include "Infra/TLazyInstances.h"
 #include "InstalledProgramFolder.h"
 #include "NoPrinters.h"
+#include "TempDatabase.h"
 #include "TestFiles.h"
 
 namespace {
@@ -171,41 +177,93 @@ TEST_F(AppContainerTest, StartupConnectsBothDatabasesTheConfigurationNamesAndIns
     EXPECT_EQ(std::vector<int>{1}, FHost.ExitCodes);
 }
 
-// The images of a folder whose database is missing belong to that database:
-// the start that creates a new one, and every start after it, leave them
-// where they are; an image set aside for a deletion goes back under its name.
-TEST_F(AppContainerTest, AStartWithoutTheDatabaseAndTheStartsAfterItLeaveTheImagesInPlace) {
-    const QDir pasta(FFolder.FilePath(QStringLiteral("Avaliacoes")));
-    const QString separada = QStringLiteral("F0000004 - S00002.jpg");
-    const QStringList imagens{QStringLiteral("F0000004 - S00001.jpg"),
-                              QStringLiteral("L000002 F0000003 - S00001.jpg"),
-                              QStringLiteral("notas.txt.excluindo")};
-    for (const QString &nome : imagens)
-        WriteFileBytes(pasta.filePath(nome), nome.toUtf8());
-    WriteFileBytes(pasta.filePath(separada + QStringLiteral(".excluindo")), separada.toUtf8());
-    QStringList esperado = imagens + QStringList{separada};
-    esperado.sort();
-
-    for (int abertura = 1; abertura <= 2; ++abertura) {
-        SCOPED_TRACE(abertura);
-        const std::unique_ptr<AppContainer> container =
-            MakeContainer([this](const QString &, const IPrinterList &) { return FLogger; });
-        container->Startup();
-
-        QStringList presentes;
-        for (const QString &nome : pasta.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            presentes.append(nome);
-            if (QFileInfo(pasta.filePath(nome)).isFile()) {
-                EXPECT_EQ(nome == separada ? separada.toUtf8() : nome.toUtf8(),
-                          ReadFileBytes(pasta.filePath(nome)));
-            }
-        }
-        EXPECT_EQ(esperado, presentes);
-        EXPECT_EQ(QStringLiteral("Recuperação de imagens concluída: %1 restaurada(s), 0 "
-                                 "excluída(s), 0 movida(s) para [Recuperadas].")
-                      .arg(abertura == 1 ? 1 : 0),
-                  FLogger->TextsAt(FakeLogger::lvInfo).filter(QStringLiteral("concluída")).last());
+// Every file under the folder, sub-folders included, with its content.
+QStringList Conteudo(const QDir &pasta) {
+    QStringList arquivos;
+    QDirIterator it(pasta.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        arquivos.append(pasta.relativeFilePath(caminho) + QStringLiteral(" <- ") +
+                        QString::fromUtf8(ReadFileBytes(caminho)));
     }
+    arquivos.sort();
+    return arquivos;
+}
+
+// The images of a folder belong to its own database. A start with that
+// database missing creates a new one and moves nothing; the starts over the
+// new one set aside in Recuperadas the images it does not name; once the real
+// database is back, the next start puts every image of its evaluations back
+// in place, as it does with one moved into Recuperadas by hand.
+TEST_F(AppContainerTest, AStartWithoutTheDatabaseMovesNothingAndTheRealDatabaseGetsEveryImageBack) {
+    const QDir pasta(FFolder.FilePath(QStringLiteral("Avaliacoes")));
+    const auto iniciar = [this] {
+        MakeContainer([this](const QString &, const IPrinterList &) { return FLogger; })->Startup();
+    };
+    const auto ultimaConcluida = [this] {
+        return FLogger->TextsAt(FakeLogger::lvInfo).filter(QStringLiteral("concluída")).last();
+    };
+    // The real database, with two evaluations whose sheets name images.
+    FContainer->Startup();
+    QStringList imagens;
+    for (const QString &lote : {QStringLiteral("L000002 F0000003"), QStringLiteral("F0000004")}) {
+        auto candidato = NewCandidato(lote);
+        AddSheets(*candidato->Avaliacao(), 2, 1, 1);
+        for (TFolhaDeTeste &folha : candidato->Avaliacao()->FolhasDeTeste()) {
+            folha.SetNomeArquivo(
+                QStringLiteral("%1 - S0000%2.jpg").arg(lote).arg(folha.Sequencia()));
+            imagens.append(folha.NomeArquivo());
+        }
+        SaveTree(*FContainer->DAOFacade(), *candidato);
+    }
+    FContainer.reset();
+    QStringList esperado;
+    for (const QString &nome : imagens)
+        esperado.append(nome + QStringLiteral(" <- ") + nome);
+    // One of them set aside by a deletion that rolled back.
+    const QString separada = imagens.last();
+    for (const QString &nome : imagens)
+        WriteFileBytes(
+            pasta.filePath(nome == separada ? nome + QStringLiteral(".excluindo") : nome),
+            nome.toUtf8());
+    for (const QString &alheio :
+         {QStringLiteral("notas.txt.excluindo"), QStringLiteral("Minha foto.jpg")}) {
+        WriteFileBytes(pasta.filePath(alheio), alheio.toUtf8());
+        esperado.append(alheio + QStringLiteral(" <- ") + alheio);
+    }
+    esperado.sort();
+    const QString real = FFolder.MainDatabase() + QStringLiteral(".real");
+    ASSERT_TRUE(QFile::rename(FFolder.MainDatabase(), real));
+
+    const QStringList antes = Conteudo(pasta);
+    iniciar();
+    EXPECT_TRUE(QFileInfo::exists(FFolder.MainDatabase()));
+    EXPECT_EQ(antes, Conteudo(pasta));
+    EXPECT_TRUE(
+        FLogger->TextsAt(FakeLogger::lvInfo).last().endsWith(QStringLiteral("nada é movido.")));
+
+    iniciar();
+    EXPECT_EQ(
+        (QStringList{QStringLiteral("Minha foto.jpg"), QStringLiteral("notas.txt.excluindo")}),
+        pasta.entryList(QDir::Files | QDir::Hidden));
+
+    ASSERT_TRUE(QFile::remove(FFolder.MainDatabase()));
+    ASSERT_TRUE(QFile::rename(real, FFolder.MainDatabase()));
+    iniciar();
+    EXPECT_EQ(esperado, Conteudo(pasta));
+    EXPECT_EQ(QStringLiteral(
+                  "Recuperação de imagens concluída: 0 restaurada(s), 4 trazida(s) de volta de "
+                  "[Recuperadas], 0 movida(s) para [Recuperadas]."),
+              ultimaConcluida());
+
+    ASSERT_TRUE(QFile::rename(pasta.filePath(imagens.first()),
+                              pasta.filePath(QStringLiteral("Recuperadas/") + imagens.first())));
+    iniciar();
+    EXPECT_EQ(esperado, Conteudo(pasta));
+    EXPECT_EQ(QStringLiteral(
+                  "Recuperação de imagens concluída: 0 restaurada(s), 1 trazida(s) de volta de "
+                  "[Recuperadas], 0 movida(s) para [Recuperadas]."),
+              ultimaConcluida());
 }
 
 TEST_F(AppContainerTest, EverySingleInstanceIsMadeOnceForTheRun) {

@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 #include "Domain/Model/TAvaliacao.h"
@@ -20,23 +22,26 @@ namespace {
 
 class TRecuperacaoDeImagensTest : public testing::Test {
 protected:
-    // Sheet rows naming A, B and C.
+    // Sheet rows naming A, B, C and D.
     TRecuperacaoDeImagensTest() {
         auto candidato = NewCandidato(QStringLiteral("Eva"));
-        AddSheets(*candidato->Avaliacao(), 3, 1, 1);
+        AddSheets(*candidato->Avaliacao(), 4, 1, 1);
         TFolhasDeTeste &folhas = candidato->Avaliacao()->FolhasDeTeste();
         folhas[0].SetNomeArquivo(kA);
         folhas[1].SetNomeArquivo(kB);
         folhas[2].SetNomeArquivo(kC);
+        folhas[3].SetNomeArquivo(kD);
         FBanco.Guardar(*candidato);
     }
+
+    QString Pasta() const { return FBanco.Pasta.FilePath(QStringLiteral("Avaliacoes")); }
 
     void Escrever(const QString &nome) { WriteFileBytes(FBanco.Imagem(nome), nome.toUtf8()); }
 
     // Every file under the evaluations folder, sub-folders included, with
     // the name it was written under as its content.
     QStringList Arquivos() const {
-        const QDir pasta(FBanco.Pasta.FilePath(QStringLiteral("Avaliacoes")));
+        const QDir pasta(Pasta());
         QStringList arquivos;
         QDirIterator it(pasta.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -48,10 +53,10 @@ protected:
         return arquivos;
     }
 
-    void Recuperar(std::shared_ptr<IOperacoesDeArquivo> operacoes, bool bancoCriado = false) {
+    void Recuperar(std::shared_ptr<IOperacoesDeArquivo> operacoes) {
         TRecuperacaoDeImagens(FBanco.Facade, FBanco.Configuracao, std::move(operacoes),
                               FBanco.Logger)
-            .Executar(bancoCriado);
+            .Executar(false);
     }
 
     void EscreverTodos(const QStringList &nomes) {
@@ -61,85 +66,177 @@ protected:
         }
     }
 
-    // Files no start-up recovery touches: named by a row; images no row
-    // names, which may be the user's; names the program does not give;
-    // files set aside by someone else; files not directly in the folder.
+    // Files no start-up recovery touches: named by a row; names the program
+    // does not give; files set aside by someone else; files neither directly
+    // in the folder nor directly in Recuperadas; a file in Recuperadas that
+    // no row names.
     static QStringList Alheios() {
         return {kC,
-                QStringLiteral("F0000009 - S00002.jpg"),
-                QStringLiteral("L000001 F0000009 - S00003.jpg"),
-                QStringLiteral("Recuperadas/F0000009 - S00002.jpg"),
                 QStringLiteral("notas.txt"),
                 QStringLiteral("notas.txt.excluindo"),
-                QStringLiteral("foto.jpg.excluindo"),
+                QStringLiteral("Minha foto.jpg"),
+                QStringLiteral("Minha foto.jpg.excluindo"),
+                QStringLiteral(".excluindo"),
                 QStringLiteral("F0000009 - S00002.jpeg.excluindo"),
+                QStringLiteral("F0000009 - S00002.jpg.excluindo.excluindo"),
                 QStringLiteral("f0000009 - s00002.jpg"),
                 QStringLiteral("F000009 - S00002.jpg"),
                 QStringLiteral("F0000009 - S00002.jpg.Xa1b2C"),
                 QStringLiteral("antigas/F0000009 - S00004.jpg"),
-                QStringLiteral("antigas/F0000009 - S00005.jpg.excluindo")};
+                QStringLiteral("antigas/F0000009 - S00005.jpg.excluindo"),
+                QStringLiteral("antigas/") + kD,
+                QStringLiteral("Recuperadas/antigas/") + kD,
+                QStringLiteral("Recuperadas/F0000009 - S00005.jpg")};
     }
 
     static QString Intacto(const QString &nome) { return nome + QStringLiteral(" <- ") + nome; }
+    static QStringList Intactos(const QStringList &nomes) {
+        QStringList intactos;
+        for (const QString &nome : nomes)
+            intactos.append(Intacto(nome));
+        return intactos;
+    }
+    static QString Movido(const QString &de, const QString &para) {
+        return para + QStringLiteral(" <- ") + de;
+    }
+    static QString Resumo(int restauradas, int devolvidas, int movidas) {
+        return QStringLiteral("Recuperação de imagens concluída: %1 restaurada(s), %2 trazida(s) "
+                              "de volta de [Recuperadas], %3 movida(s) para [Recuperadas].")
+            .arg(restauradas)
+            .arg(devolvidas)
+            .arg(movidas);
+    }
 
     static inline const QString kA = QStringLiteral("F0000001 - S00001.jpg");
     static inline const QString kB = QStringLiteral("F0000001 - S00002.jpg");
     static inline const QString kC = QStringLiteral("L000002 F0000003 - S00001.jpg");
+    static inline const QString kD = QStringLiteral("F0000001 - S00003.jpg");
+    static inline const QString kAoLado = QStringLiteral(".excluindo");
+    static inline const QString kRecuperadas = QStringLiteral("Recuperadas/");
     RealServices FBanco;
 };
 
-TEST_F(TRecuperacaoDeImagensTest,
-       PutsBackRemovesOrSetsAsideTheImagesAnInterruptedSaveSetAsideAndNothingElse) {
-    EscreverTodos(Alheios() +
-                  QStringList{// A deletion that rolled back: its image comes back.
-                              kA + QStringLiteral(".excluindo"),
-                              // Both the image and one set aside: the one set aside goes
-                              // to Recuperadas.
-                              kB, kB + QStringLiteral(".excluindo"),
-                              // A deletion that committed.
-                              QStringLiteral("F0000009 - S00001.jpg.excluindo")});
+TEST_F(TRecuperacaoDeImagensTest, SetsTheFolderBackInAgreementWithTheRowsAndMovesNothingElse) {
+    struct Caso {
+        const char *nome;
+        bool bancoCriado;
+        // Written with their own names as content.
+        QStringList antes;
+        QStringList depois;
+        // A symbolic link to a missing file, where an image's place is.
+        QString ligacao;
+        QString resumo;
+        qsizetype infos;
+        qsizetype avisos;
+    };
+    std::vector<Caso> casos{
+        {"foreign files", false, Alheios(), Intactos(Alheios()), {}, Resumo(0, 0, 0), 1, 0},
+        {"a deletion that rolled back",
+         false,
+         {kA + kAoLado},
+         {Movido(kA + kAoLado, kA)},
+         {},
+         Resumo(1, 0, 0),
+         2,
+         0},
+        {"an image and one set aside under its name",
+         false,
+         {kB, kB + kAoLado},
+         {Intacto(kB), Movido(kB + kAoLado, kRecuperadas + kB + kAoLado)},
+         {},
+         Resumo(0, 0, 1),
+         2,
+         0},
+        // A committed deletion looks the same as the image of another
+        // database: kept under the image's own name.
+        {"deletions no row names",
+         false,
+         {QStringLiteral("F0000009 - S00001.jpg.excluindo"),
+          QStringLiteral("F0000009 - S00004.jpg.excluindo"),
+          QStringLiteral("Recuperadas/F0000009 - S00004.jpg")},
+         {Movido(QStringLiteral("F0000009 - S00001.jpg.excluindo"),
+                 QStringLiteral("Recuperadas/F0000009 - S00001.jpg")),
+          Movido(QStringLiteral("F0000009 - S00004.jpg.excluindo"),
+                 QStringLiteral("Recuperadas/F0000009 - S00004 (2).jpg")),
+          Intacto(QStringLiteral("Recuperadas/F0000009 - S00004.jpg"))},
+         {},
+         Resumo(0, 0, 2),
+         3,
+         0},
+        {"images no row names",
+         false,
+         {QStringLiteral("F0000009 - S00002.jpg"), QStringLiteral("L000001 F0000009 - S00003.jpg"),
+          QStringLiteral("Recuperadas/F0000009 - S00002.jpg")},
+         {Movido(QStringLiteral("F0000009 - S00002.jpg"),
+                 QStringLiteral("Recuperadas/F0000009 - S00002 (2).jpg")),
+          Movido(QStringLiteral("L000001 F0000009 - S00003.jpg"),
+                 QStringLiteral("Recuperadas/L000001 F0000009 - S00003.jpg")),
+          Intacto(QStringLiteral("Recuperadas/F0000009 - S00002.jpg"))},
+         {},
+         Resumo(0, 0, 2),
+         3,
+         0},
+        {"an image in Recuperadas a row names, its place empty",
+         false,
+         {kRecuperadas + kD},
+         {Movido(kRecuperadas + kD, kD)},
+         {},
+         Resumo(0, 1, 0),
+         2,
+         0},
+        // Its place taken by a file, by a link, and by an image that has
+        // just come back.
+        {"images in Recuperadas rows name, their places taken",
+         false,
+         {kC, kRecuperadas + kC, kRecuperadas + kD, kA + kAoLado, kRecuperadas + kA},
+         {Intacto(kC), Intacto(kRecuperadas + kC), Intacto(kRecuperadas + kD),
+          Movido(kA + kAoLado, kA), Intacto(kRecuperadas + kA)},
+         kD,
+         Resumo(1, 0, 0),
+         2,
+         3},
+    };
+    // A database created by this start names nothing of the folder.
+    Caso criado{"a start that created the database",
+                true,
+                {},
+                {},
+                kD,
+                QStringLiteral("Recuperação de imagens: o banco de dados foi criado nesta "
+                               "abertura e não nomeia os arquivos da pasta [%1]; nada é movido.")
+                    .arg(Pasta()),
+                1,
+                0};
+    for (const Caso &caso : casos)
+        criado.antes += caso.antes;
+    criado.antes.removeDuplicates();
+    criado.depois = Intactos(criado.antes);
+    casos.push_back(criado);
 
-    Recuperar(std::make_shared<OperacoesDeArquivoComFalha>());
+    for (Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QDir(Pasta()).removeRecursively();
+        QDir().mkpath(Pasta());
+        EscreverTodos(caso.antes);
+        if (!caso.ligacao.isEmpty()) {
+            ASSERT_TRUE(QFile::link(QStringLiteral("nenhum.jpg"), FBanco.Imagem(caso.ligacao)));
+        }
+        const auto logger = std::make_shared<FakeLogger>();
 
-    QStringList esperado{
-        kA + QStringLiteral(" <- ") + kA + QStringLiteral(".excluindo"), Intacto(kB),
-        QStringLiteral(
-            "Recuperadas/F0000001 - S00002.jpg.excluindo <- F0000001 - S00002.jpg.excluindo")};
-    for (const QString &alheio : Alheios())
-        esperado.append(Intacto(alheio));
-    esperado.sort();
-    EXPECT_EQ(esperado, Arquivos());
-    const QStringList info = FBanco.Logger->TextsAt(FakeLogger::lvInfo);
-    ASSERT_FALSE(info.isEmpty());
-    EXPECT_EQ(QStringLiteral("Recuperação de imagens concluída: 1 restaurada(s), 1 excluída(s), 1 "
-                             "movida(s) para [Recuperadas]."),
-              info.last());
-    EXPECT_EQ(3, info.size() - 1);
-    EXPECT_TRUE(FBanco.Logger->TextsAt(FakeLogger::lvWarn).isEmpty());
-}
+        TRecuperacaoDeImagens(FBanco.Facade, FBanco.Configuracao,
+                              std::make_shared<OperacoesDeArquivoComFalha>(), logger)
+            .Executar(caso.bancoCriado);
 
-// A database created by this start says nothing of the folder: what was set
-// aside goes back under its name where that is free, whatever the rows say,
-// and nothing is removed or moved.
-TEST_F(TRecuperacaoDeImagensTest, WithADatabaseCreatedNowOnlyPutsBackWhatWasSetAside) {
-    const QString separada = QStringLiteral("F0000009 - S00001.jpg");
-    EscreverTodos(Alheios() + QStringList{kA + QStringLiteral(".excluindo"), kB,
-                                          kB + QStringLiteral(".excluindo"),
-                                          separada + QStringLiteral(".excluindo")});
-
-    Recuperar(std::make_shared<OperacoesDeArquivoComFalha>(), true);
-
-    QStringList esperado{kA + QStringLiteral(" <- ") + kA + QStringLiteral(".excluindo"),
-                         Intacto(kB), Intacto(kB + QStringLiteral(".excluindo")),
-                         separada + QStringLiteral(" <- ") + separada +
-                             QStringLiteral(".excluindo")};
-    for (const QString &alheio : Alheios())
-        esperado.append(Intacto(alheio));
-    esperado.sort();
-    EXPECT_EQ(esperado, Arquivos());
-    EXPECT_EQ(QStringLiteral("Recuperação de imagens concluída: 2 restaurada(s), 0 excluída(s), 0 "
-                             "movida(s) para [Recuperadas]."),
-              FBanco.Logger->TextsAt(FakeLogger::lvInfo).last());
+        caso.depois.sort();
+        EXPECT_EQ(caso.depois, Arquivos());
+        if (!caso.ligacao.isEmpty()) {
+            EXPECT_TRUE(QFileInfo(FBanco.Imagem(caso.ligacao)).isSymLink());
+        }
+        const QStringList infos = logger->TextsAt(FakeLogger::lvInfo);
+        EXPECT_EQ(caso.infos, infos.size());
+        EXPECT_EQ(caso.resumo, infos.value(infos.size() - 1));
+        EXPECT_EQ(caso.avisos, logger->TextsAt(FakeLogger::lvWarn).size());
+    }
 }
 
 TEST_F(TRecuperacaoDeImagensTest, AFileThatCannotBeHandledIsLoggedAndTheOthersAreStillHandled) {
