@@ -78,8 +78,8 @@ QString TGravacaoDeImagemDaFolha::Gravar(const TFolhaDeTeste &folha, const QByte
             try {
                 FOperacoes->Remover(arquivo);
             } catch (const EFalhaDeArquivo &remocao) {
-                // Left where it is: the next write of a new image under
-                // this name moves it to Recuperadas.
+                // Left where it is: the next start, or the next write of a
+                // new image under this name, moves it to Recuperadas.
                 FLogger->Warn(QStringLiteral("O arquivo [%1] não pôde ser excluído e fica na "
                                              "pasta. %2")
                                   .arg(arquivo, remocao.Message()));

@@ -115,8 +115,10 @@ public:
     std::shared_ptr<ISQLiteUtil> CreateSQLiteUtil();
 
 private:
-    // Finishes what an interrupted save left in the evaluations folder;
-    // bancoCriado: the main database was created by this start.
+    // Puts the evaluations folder back in agreement with the sheet rows:
+    // what an interrupted save left, and the images a start over another
+    // database set aside; bancoCriado: the main database was created by
+    // this start.
     void RecuperarImagens(bool bancoCriado);
 
     QString FProgramFolder;

@@ -7,7 +7,9 @@ class ILoggerService;
 // Run at start-up, before the configuration is read, from the program
 // folder alone: a restore that a crash interrupted is undone when its
 // journal shows the swap unfinished (the old database and evaluations
-// folder go back where they were) and finished when every rename was done
+// folder go back where they were; whatever took their place meanwhile is
+// kept in a dated folder "Substituídos-AAAAMMDD-HHMMSS") and finished when
+// every rename was done
 // (the replaced data is put away); staging folders left in the program
 // folder without a journal are discarded, what their "anterior" holds kept
 // in a dated folder "Substituídos-AAAAMMDD-HHMMSS" beside them. The log says

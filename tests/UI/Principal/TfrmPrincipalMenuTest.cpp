@@ -34,6 +34,7 @@
 #include "PlanoDeRenomeacoes.h"
 #include "RoteiroPrincipal.h"
 #include "TempDatabase.h"
+#include "TestFiles.h"
 #include "UI/Assistente/TfrmAdicionarTeste.h"
 #include "UI/Comum/FormCommon.h"
 #include "UI/Comum/TToggleSwitch.h"
@@ -474,6 +475,55 @@ TEST(TfrmPrincipalMenu, ARestoreWhoseUndoFailsReachesTheExceptionHandlerWithItsO
         form.hide();
     });
     ExibirMensagem(erros.Messages()[0], tmErro, bmOK, bpPrimeiro);
+}
+
+// A restore whose failure is undone says so in its box, which is kept for
+// review; the program goes on over the data from before.
+TEST(TfrmPrincipalMenu, ARestoreThatFailsAndIsUndoneSaysTheDataFromBeforeIsInPlace) {
+    const AmbientePrincipal programa;
+    const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
+    Clicar(Item(*janela, "lbConfiguracao"));
+    Filho<QTabWidget>(*janela, "pcConfiguracao")->setCurrentIndex(1);
+    const QString arquivo = programa.Pasta().FilePath(QStringLiteral("copia.bwumo"));
+    RoteiroPrincipal roteiro;
+    roteiro.EscolherArquivo(arquivo);
+    Clicar(Item(*janela, "btnExecutarBackup"));
+    ASSERT_EQ(true, QFile::exists(arquivo))
+        << roteiro.Mostrados().join(QLatin1Char('|')).toStdString();
+    const QByteArray banco = ReadFileBytes(programa.Pasta().MainDatabase());
+
+    const CaughtExceptions erros;
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR)));
+    roteiro.Limpar();
+    roteiro.EscolherArquivo(arquivo);
+    roteiro.Responder(rmSim);
+    roteiro.AoMostrar([](QDialog &form) {
+        if (!form.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")) ||
+            !form.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))
+                 ->text()
+                 .startsWith(QStringLiteral("Falha")))
+            return;
+        form.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form.grab().save(
+            QStringLiteral(WUMO_SCREENSHOT_DIR "/mensagem-restauracao-desfeita.png")));
+        form.hide();
+    });
+    {
+        PlanoDeRenomeacoes renomeacoes;
+        // A write of the swap's journal once the live data has begun to
+        // move: the swap is undone.
+        renomeacoes.Falhar(9, EIO);
+        Clicar(Item(*janela, "btnExecutarRestore"));
+    }
+
+    EXPECT_EQ(QStringList(), erros.Messages());
+    const QStringList caixas =
+        roteiro.Mostrados().filter(QStringLiteral("Mensagem: Falha ao realizar a restauração"));
+    ASSERT_EQ(1, caixas.size()) << roteiro.Mostrados().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(caixas[0].endsWith(QStringLiteral("\n\nOs dados anteriores continuam no lugar.")))
+        << caixas[0].toStdString();
+    EXPECT_EQ(banco, ReadFileBytes(programa.Pasta().MainDatabase()));
 }
 
 TEST(TfrmPrincipalMenu, ScreenshotsOfTheListConfigurationAndAboutCards) {
