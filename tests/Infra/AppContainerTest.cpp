@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -177,19 +176,6 @@ TEST_F(AppContainerTest, StartupConnectsBothDatabasesTheConfigurationNamesAndIns
     EXPECT_EQ(std::vector<int>{1}, FHost.ExitCodes);
 }
 
-// Every file under the folder, sub-folders included, with its content.
-QStringList Conteudo(const QDir &pasta) {
-    QStringList arquivos;
-    QDirIterator it(pasta.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString caminho = it.next();
-        arquivos.append(pasta.relativeFilePath(caminho) + QStringLiteral(" <- ") +
-                        QString::fromUtf8(ReadFileBytes(caminho)));
-    }
-    arquivos.sort();
-    return arquivos;
-}
-
 // The images of a folder belong to its own database. A start with that
 // database missing creates a new one and moves nothing; the starts over the
 // new one set aside in Recuperadas the images it does not name; once the real
@@ -235,10 +221,10 @@ TEST_F(AppContainerTest, AStartWithoutTheDatabaseMovesNothingAndTheRealDatabaseG
     const QString real = FFolder.MainDatabase() + QStringLiteral(".real");
     ASSERT_TRUE(QFile::rename(FFolder.MainDatabase(), real));
 
-    const QStringList antes = Conteudo(pasta);
+    const QStringList antes = FilesWithContent(pasta.path());
     iniciar();
     EXPECT_TRUE(QFileInfo::exists(FFolder.MainDatabase()));
-    EXPECT_EQ(antes, Conteudo(pasta));
+    EXPECT_EQ(antes, FilesWithContent(pasta.path()));
     EXPECT_TRUE(
         FLogger->TextsAt(FakeLogger::lvInfo).last().endsWith(QStringLiteral("nada é movido.")));
 
@@ -250,7 +236,7 @@ TEST_F(AppContainerTest, AStartWithoutTheDatabaseMovesNothingAndTheRealDatabaseG
     ASSERT_TRUE(QFile::remove(FFolder.MainDatabase()));
     ASSERT_TRUE(QFile::rename(real, FFolder.MainDatabase()));
     iniciar();
-    EXPECT_EQ(esperado, Conteudo(pasta));
+    EXPECT_EQ(esperado, FilesWithContent(pasta.path()));
     EXPECT_EQ(QStringLiteral(
                   "Recuperação de imagens concluída: 0 restaurada(s), 4 trazida(s) de volta de "
                   "[Recuperadas], 0 movida(s) para [Recuperadas]."),
@@ -259,7 +245,7 @@ TEST_F(AppContainerTest, AStartWithoutTheDatabaseMovesNothingAndTheRealDatabaseG
     ASSERT_TRUE(QFile::rename(pasta.filePath(imagens.first()),
                               pasta.filePath(QStringLiteral("Recuperadas/") + imagens.first())));
     iniciar();
-    EXPECT_EQ(esperado, Conteudo(pasta));
+    EXPECT_EQ(esperado, FilesWithContent(pasta.path()));
     EXPECT_EQ(QStringLiteral(
                   "Recuperação de imagens concluída: 0 restaurada(s), 1 trazida(s) de volta de "
                   "[Recuperadas], 0 movida(s) para [Recuperadas]."),

@@ -84,21 +84,6 @@ QStringList ZipEntries(const QString &archive) {
     return entries;
 }
 
-// Copies every folder and file below from into to.
-void CopyTree(const QString &from, const QString &to) {
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString copy = QDir(to).filePath(QDir(from).relativeFilePath(path));
-        if (it.fileInfo().isDir())
-            QDir().mkpath(copy);
-        else
-            QFile::copy(path, copy);
-    }
-}
-
 // The folders of a program folder that hold the data a restore replaced.
 QStringList SubstitutedFolders(const QString &folder) {
     static const QRegularExpression name(QStringLiteral("^Substituídos-\\d{8}-\\d{6}$"));

@@ -75,21 +75,6 @@ TTree Dados(const QString &pasta) {
     return dados;
 }
 
-// Copies every folder and file below de into para.
-void CopiarPasta(const QString &de, const QString &para) {
-    QDir().mkpath(para);
-    QDirIterator it(de, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString caminho = it.next();
-        const QString copia = QDir(para).filePath(QDir(de).relativeFilePath(caminho));
-        if (it.fileInfo().isDir())
-            QDir().mkpath(copia);
-        else
-            QFile::copy(caminho, copia);
-    }
-}
-
 // The dated folders that hold data a restore put aside.
 QStringList PastasDeSubstituidos(const QString &pasta) {
     static const QRegularExpression nome(QStringLiteral("^Substituídos-\\d{8}-\\d{6}(-\\d+)?$"));
@@ -281,7 +266,7 @@ TEST_F(FailedRestoreTest, TwoRenamesFailingInARowLeaveTheDataTheBoxNamesAndTheNe
     const int renomeacoes = [&] {
         const QTemporaryDir raiz;
         const QString pasta = raiz.filePath(QStringLiteral("Wumo"));
-        CopiarPasta(FPasta.Path(), pasta);
+        CopyTree(FPasta.Path(), pasta);
         Execucao programa(pasta);
         const int contadas = programa.Restaurar(FArquivo, {});
         EXPECT_EQ(kRestauracaoFinalizada, programa.UltimaCaixa());
@@ -295,7 +280,7 @@ TEST_F(FailedRestoreTest, TwoRenamesFailingInARowLeaveTheDataTheBoxNamesAndTheNe
         SCOPED_TRACE(n);
         const QTemporaryDir raiz;
         const QString pasta = raiz.filePath(QStringLiteral("Wumo"));
-        CopiarPasta(FPasta.Path(), pasta);
+        CopyTree(FPasta.Path(), pasta);
         qputenv("XDG_DATA_HOME", raiz.filePath(QStringLiteral("xdg")).toUtf8());
         const QString live = QDir(pasta).filePath(QStringLiteral("Wumo.dat"));
 

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -40,18 +39,7 @@ protected:
 
     // Every file under the evaluations folder, sub-folders included, with
     // the name it was written under as its content.
-    QStringList Arquivos() const {
-        const QDir pasta(Pasta());
-        QStringList arquivos;
-        QDirIterator it(pasta.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString caminho = it.next();
-            arquivos.append(pasta.relativeFilePath(caminho) + QStringLiteral(" <- ") +
-                            QString::fromUtf8(ReadFileBytes(caminho)));
-        }
-        arquivos.sort();
-        return arquivos;
-    }
+    QStringList Arquivos() const { return FilesWithContent(Pasta()); }
 
     void Recuperar(std::shared_ptr<IOperacoesDeArquivo> operacoes) {
         TRecuperacaoDeImagens(FBanco.Facade, FBanco.Configuracao, std::move(operacoes),

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 QByteArray ReadFileBytes(const QString &path) {
@@ -29,4 +31,31 @@ int FileMode(const QString &path) {
     if (stat(QFile::encodeName(path).constData(), &info) != 0)
         return -1;
     return static_cast<int>(info.st_mode & 07777);
+}
+
+void CopyTree(const QString &from, const QString &to) {
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString copy = QDir(to).filePath(QDir(from).relativeFilePath(path));
+        if (it.fileInfo().isDir())
+            QDir().mkpath(copy);
+        else if (!QFile::copy(path, copy))
+            throw std::runtime_error("cannot copy " + path.toStdString());
+    }
+}
+
+QStringList FilesWithContent(const QString &folder) {
+    const QDir root(folder);
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.append(root.relativeFilePath(path) + QStringLiteral(" <- ") +
+                     QString::fromUtf8(ReadFileBytes(path)));
+    }
+    files.sort();
+    return files;
 }

@@ -428,18 +428,26 @@ TEST(TfrmPrincipalMenu, BackUpAndRestoreRunUnderTheirTitleAndTheTreeShowsTheRest
     EXPECT_TRUE(QFile::exists(dados.filePath(QStringLiteral("Trash/files/Wumo.dat"))));
 }
 
+// Backs the program folder up from the configuration card into
+// "copia.bwumo" in it; answers the archive's path.
+QString CopiaDeSegurancaPeloMenu(const AmbientePrincipal &programa, TfrmPrincipal &janela,
+                                 RoteiroPrincipal &roteiro) {
+    Clicar(Item(janela, "lbConfiguracao"));
+    Filho<QTabWidget>(janela, "pcConfiguracao")->setCurrentIndex(1);
+    const QString arquivo = programa.Pasta().FilePath(QStringLiteral("copia.bwumo"));
+    roteiro.EscolherArquivo(arquivo);
+    Clicar(Item(janela, "btnExecutarBackup"));
+    return arquivo;
+}
+
 // The undo of a failed restore fails too: the database stays closed until the
 // next start puts the old data back, so the reload of the group tree fails,
 // and it is the restore's failure that reaches the exception handler.
 TEST(TfrmPrincipalMenu, ARestoreWhoseUndoFailsReachesTheExceptionHandlerWithItsOwnMessage) {
     const AmbientePrincipal programa;
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
-    Clicar(Item(*janela, "lbConfiguracao"));
-    Filho<QTabWidget>(*janela, "pcConfiguracao")->setCurrentIndex(1);
-    const QString arquivo = programa.Pasta().FilePath(QStringLiteral("copia.bwumo"));
     RoteiroPrincipal roteiro;
-    roteiro.EscolherArquivo(arquivo);
-    Clicar(Item(*janela, "btnExecutarBackup"));
+    const QString arquivo = CopiaDeSegurancaPeloMenu(programa, *janela, roteiro);
     ASSERT_EQ(true, QFile::exists(arquivo))
         << roteiro.Mostrados().join(QLatin1Char('|')).toStdString();
 
@@ -482,12 +490,8 @@ TEST(TfrmPrincipalMenu, ARestoreWhoseUndoFailsReachesTheExceptionHandlerWithItsO
 TEST(TfrmPrincipalMenu, ARestoreThatFailsAndIsUndoneSaysTheDataFromBeforeIsInPlace) {
     const AmbientePrincipal programa;
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
-    Clicar(Item(*janela, "lbConfiguracao"));
-    Filho<QTabWidget>(*janela, "pcConfiguracao")->setCurrentIndex(1);
-    const QString arquivo = programa.Pasta().FilePath(QStringLiteral("copia.bwumo"));
     RoteiroPrincipal roteiro;
-    roteiro.EscolherArquivo(arquivo);
-    Clicar(Item(*janela, "btnExecutarBackup"));
+    const QString arquivo = CopiaDeSegurancaPeloMenu(programa, *janela, roteiro);
     ASSERT_EQ(true, QFile::exists(arquivo))
         << roteiro.Mostrados().join(QLatin1Char('|')).toStdString();
     const QByteArray banco = ReadFileBytes(programa.Pasta().MainDatabase());
