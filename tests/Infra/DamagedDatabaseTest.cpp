@@ -234,6 +234,25 @@ TEST(MainDatabase, ACopyThatCannotReachTheDiskStopsTheMigrationAndLeavesTheFileA
               QDir(db.Folder()).entryList(QDir::Files | QDir::Hidden));
 }
 
+// A copy that cannot even be opened, here because a folder holds its name,
+// gives that file's reason alone and leaves the database as it was.
+TEST(MainDatabase, ACopyThatCannotBeOpenedGivesOnlyItsOwnReason) {
+    const TempDatabase db;
+    db.MigrateTo(27);
+    const QString copia = db.Path() + QStringLiteral(".migracao");
+    ASSERT_TRUE(QDir().mkdir(copia));
+    const QByteArray before = FileSha256(db.Path());
+
+    const auto connection = db.Connection(30);
+    const QString message = ExceptionMessage<EDBError>([&] { connection->Connect(); });
+    connection->Disconnect();
+    EXPECT_EQ(QStringLiteral(
+                  "Falha ao copiar o banco de dados [%1] para [%2]: Filename refers to a directory")
+                  .arg(db.Path(), copia),
+              message);
+    EXPECT_EQ(before, FileSha256(db.Path()));
+}
+
 // A migration that only records versions, looking at the runner's copy of
 // the file each time, and fails at one version.
 class SpyMigration : public TAbstractMigration {

@@ -31,11 +31,13 @@ EDBError FalhaAoCopiar(const QString &origem, const QString &destino, const QStr
 void Copiar(const QString &origem, const QString &destino) {
     QFile entrada(origem);
     QSaveFile saida(destino);
-    if (!entrada.open(QIODevice::ReadOnly) || !saida.open(QIODevice::WriteOnly) ||
-        !saida.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw FalhaAoCopiar(origem, destino, entrada.errorString() + saida.errorString());
     // Only the file that failed has a reason to give: the other's text is
     // Qt's "Unknown error".
+    if (!entrada.open(QIODevice::ReadOnly))
+        throw FalhaAoCopiar(origem, destino, entrada.errorString());
+    if (!saida.open(QIODevice::WriteOnly) ||
+        !saida.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw FalhaAoCopiar(origem, destino, saida.errorString());
     while (!entrada.atEnd()) {
         const QByteArray bloco = entrada.read(kBloco);
         if (bloco.isEmpty())
