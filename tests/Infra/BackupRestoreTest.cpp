@@ -16,7 +16,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -82,16 +81,6 @@ QStringList ZipEntries(const QString &archive) {
     QStringList entries = RunCommand(QStringLiteral("unzip"), {QStringLiteral("-Z1"), archive}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     entries.sort();
     return entries;
-}
-
-// The folders of a program folder that hold the data a restore replaced.
-QStringList SubstitutedFolders(const QString &folder) {
-    static const QRegularExpression name(QStringLiteral("^Substituídos-\\d{8}-\\d{6}$"));
-    QStringList found;
-    for (const QString &entry : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (name.match(entry).hasMatch())
-            found << QDir(folder).filePath(entry);
-    return found;
 }
 
 // A zip entry written by hand: its data as stored and what its headers
@@ -682,7 +671,7 @@ TEST_F(BackupRestoreTest,
 
     Restore(archive);
 
-    const QStringList kept = SubstitutedFolders(FFolder.Path());
+    const QStringList kept = PastasDeSubstituidos(FFolder.Path());
     ASSERT_EQ(1, kept.size());
     EXPECT_EQ(
         QStringLiteral(
@@ -749,7 +738,7 @@ TEST_F(BackupRestoreTest, AStagingFolderLeftWithoutAJournalKeepsItsOldDataInADat
 
     TRecuperacaoDeRestauracao(FFolder.Path(), *FLogger).Executar();
 
-    const QStringList kept = SubstitutedFolders(FFolder.Path());
+    const QStringList kept = PastasDeSubstituidos(FFolder.Path());
     ASSERT_EQ(1, kept.size());
     EXPECT_EQ((TTree{{QStringLiteral("Avaliacoes"), "<pasta>"},
                      {QStringLiteral("Avaliacoes/a.jpg"), Hash("imagem anterior")},

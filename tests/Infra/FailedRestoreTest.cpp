@@ -11,7 +11,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,6 +32,7 @@
 #include "NoPrinters.h"
 #include "PlanoDeRenomeacoes.h"
 #include "TempDatabase.h"
+#include "TempProgramFolder.h"
 #include "TestFiles.h"
 
 namespace {
@@ -73,16 +73,6 @@ TTree Dados(const QString &pasta) {
             it.fileInfo().isDir() ? QStringLiteral("<pasta>") : HashDoArquivo(caminho);
     }
     return dados;
-}
-
-// The dated folders that hold data a restore put aside.
-QStringList PastasDeSubstituidos(const QString &pasta) {
-    static const QRegularExpression nome(QStringLiteral("^Substituídos-\\d{8}-\\d{6}(-\\d+)?$"));
-    QStringList achadas;
-    for (const QString &entrada : QDir(pasta).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (nome.match(entrada).hasMatch())
-            achadas << QDir(pasta).filePath(entrada);
-    return achadas;
 }
 
 // What a database file holds, through the sqlite3 command.

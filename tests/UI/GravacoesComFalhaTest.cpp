@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSslConfiguration>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -138,7 +137,7 @@ Gravacao CopiaAntesDaMigracao() {
 
 // The certificates of the installer's server, which its client trusts; made
 // once for the suite.
-std::optional<TestCertificates> gCertificados;
+std::optional<CertificadosConfiaveis> gCertificados;
 
 // An installer downloaded from a local HTTPS server into the downloads
 // folder, over one downloaded before.
@@ -148,7 +147,7 @@ Gravacao Instalador() {
         HttpsTestServer Servidor;
         TempProgramFolder Downloads;
     };
-    auto ambiente = std::make_shared<TAmbiente>(*gCertificados);
+    auto ambiente = std::make_shared<TAmbiente>(gCertificados->Certificados());
     const QString caminho = QStringLiteral("/update/WUMO/WumoSetup.bin");
     ambiente->Servidor.Responder(caminho, {200, "instalador"});
     const QUrl url(QStringLiteral("https://") + ambiente->Servidor.Servidor() + caminho);
@@ -163,24 +162,9 @@ Gravacao Instalador() {
 
 class GravacoesComFalha : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        gCertificados.emplace(TestCertificates::Make());
-        Original.emplace(QSslConfiguration::defaultConfiguration());
-        QSslConfiguration confiavel = *Original;
-        confiavel.addCaCertificate(gCertificados->Ca);
-        QSslConfiguration::setDefaultConfiguration(confiavel);
-    }
-    // Certificates and keys go while the TLS backend that made them is loaded.
-    static void TearDownTestSuite() {
-        QSslConfiguration::setDefaultConfiguration(*Original);
-        Original.reset();
-        gCertificados.reset();
-    }
-
-    static std::optional<QSslConfiguration> Original;
+    static void SetUpTestSuite() { gCertificados.emplace(); }
+    static void TearDownTestSuite() { gCertificados.reset(); }
 };
-
-std::optional<QSslConfiguration> GravacoesComFalha::Original;
 
 // Every writer that replaces a file, whether its writes fail (a full disk, a
 // failing device) or the sync that puts them on disk does: the writer raises

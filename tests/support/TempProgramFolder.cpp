@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 TempProgramFolder::TempProgramFolder() : FPath(FDir.path()) {
     if (!FDir.isValid())
@@ -38,4 +39,13 @@ QStringList TempProgramFolder::Entries() const {
 void PrepararPastaDoPrograma(const TempProgramFolder &folder, const QByteArray &linhas) {
     folder.MakeFolder(QStringLiteral("Avaliacoes"));
     folder.WriteFile(QStringLiteral("Wumo.ini"), "[Geral]\nDirAvaliacao=Avaliacoes\n" + linhas);
+}
+
+QStringList PastasDeSubstituidos(const QString &pasta) {
+    static const QRegularExpression nome(QStringLiteral("^Substituídos-\\d{8}-\\d{6}(-\\d+)?$"));
+    QStringList achadas;
+    for (const QString &entrada : QDir(pasta).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (nome.match(entrada).hasMatch())
+            achadas << QDir(pasta).filePath(entrada);
+    return achadas;
 }

@@ -28,3 +28,8 @@ private:
 // "Avaliacoes" and the configuration file that names it in its section
 // "Geral", followed by the further lines `linhas`.
 void PrepararPastaDoPrograma(const TempProgramFolder &folder, const QByteArray &linhas = {});
+
+// The dated folders "Substituídos-AAAAMMDD-HHMMSS" (with "-2", "-3"... when
+// one is taken) in which a restore put aside the data it replaced, directly
+// in pasta.
+QStringList PastasDeSubstituidos(const QString &pasta);

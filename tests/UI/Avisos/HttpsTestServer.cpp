@@ -42,6 +42,18 @@ QByteArray TextoDoStatus(int status) {
 
 } // namespace
 
+CertificadosConfiaveis::CertificadosConfiaveis()
+    : FCertificados(TestCertificates::Make()),
+      FOriginal(QSslConfiguration::defaultConfiguration()) {
+    QSslConfiguration confiavel = FOriginal;
+    confiavel.addCaCertificate(FCertificados.Ca);
+    QSslConfiguration::setDefaultConfiguration(confiavel);
+}
+
+CertificadosConfiaveis::~CertificadosConfiaveis() {
+    QSslConfiguration::setDefaultConfiguration(FOriginal);
+}
+
 TestCertificates TestCertificates::Make() {
     const QTemporaryDir dir;
     if (!dir.isValid())

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslServer>
 #include <QString>
@@ -22,6 +23,24 @@ struct TestCertificates {
 
     // Raises std::runtime_error when openssl fails.
     static TestCertificates Make();
+};
+
+// Certificates made for a test suite, whose authority Qt's default TLS
+// configuration trusts while they live; the configuration goes back as it
+// was when they go. Held from the suite's set-up to its tear-down: keys must
+// go while the TLS backend that made them is loaded.
+class CertificadosConfiaveis {
+public:
+    CertificadosConfiaveis();
+    ~CertificadosConfiaveis();
+    CertificadosConfiaveis(const CertificadosConfiaveis &) = delete;
+    CertificadosConfiaveis &operator=(const CertificadosConfiaveis &) = delete;
+
+    const TestCertificates &Certificados() const { return FCertificados; }
+
+private:
+    TestCertificates FCertificados;
+    QSslConfiguration FOriginal;
 };
 
 // A small HTTPS server on 127.0.0.1 for the update check: answers GET

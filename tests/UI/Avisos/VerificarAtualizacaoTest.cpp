@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -80,21 +79,10 @@ private:
 // a recorder of the program's exit.
 class VerificarAtualizacaoTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        Certificados.emplace(TestCertificates::Make());
-        Original.emplace(QSslConfiguration::defaultConfiguration());
-        QSslConfiguration confiavel = *Original;
-        confiavel.addCaCertificate(Certificados->Ca);
-        QSslConfiguration::setDefaultConfiguration(confiavel);
-    }
-    // Certificates and keys go while the TLS backend that made them is loaded.
-    static void TearDownTestSuite() {
-        QSslConfiguration::setDefaultConfiguration(*Original);
-        Original.reset();
-        Certificados.reset();
-    }
+    static void SetUpTestSuite() { Certificados.emplace(); }
+    static void TearDownTestSuite() { Certificados.reset(); }
 
-    VerificarAtualizacaoTest() : Servidor(*Certificados) {
+    VerificarAtualizacaoTest() : Servidor(Certificados->Certificados()) {
         Principal.resize(300, 200);
         Principal.show();
         Ambiente.PastaDownloads = Downloads.path();
@@ -117,8 +105,7 @@ protected:
         return QDir(Downloads.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
     }
 
-    static std::optional<TestCertificates> Certificados;
-    static std::optional<QSslConfiguration> Original;
+    static std::optional<CertificadosConfiaveis> Certificados;
     HttpsTestServer Servidor;
     QWidget Principal;
     QTemporaryDir Downloads;
@@ -126,8 +113,7 @@ protected:
     std::optional<int> Encerrado;
 };
 
-std::optional<TestCertificates> VerificarAtualizacaoTest::Certificados;
-std::optional<QSslConfiguration> VerificarAtualizacaoTest::Original;
+std::optional<CertificadosConfiaveis> VerificarAtualizacaoTest::Certificados;
 
 TEST_F(VerificarAtualizacaoTest, ADemandedUpdateSavesTheInstallerUnrunAndEndsTheProgram) {
     // Running it would leave a marker beside it.

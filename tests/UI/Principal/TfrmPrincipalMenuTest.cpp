@@ -428,6 +428,16 @@ TEST(TfrmPrincipalMenu, BackUpAndRestoreRunUnderTheirTitleAndTheTreeShowsTheRest
     EXPECT_TRUE(QFile::exists(dados.filePath(QStringLiteral("Trash/files/Wumo.dat"))));
 }
 
+// Shows the box and keeps its picture as arquivo in the screenshots folder.
+void GuardarCaixa(QDialog &form, const QString &arquivo) {
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR)));
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.grab().save(QStringLiteral(WUMO_SCREENSHOT_DIR "/") + arquivo))
+        << arquivo.toStdString();
+    form.hide();
+}
+
 // Backs the program folder up from the configuration card into
 // "copia.bwumo" in it; answers the archive's path.
 QString CopiaDeSegurancaPeloMenu(const AmbientePrincipal &programa, TfrmPrincipal &janela,
@@ -474,13 +484,8 @@ TEST(TfrmPrincipalMenu, ARestoreWhoseUndoFailsReachesTheExceptionHandlerWithItsO
     EXPECT_EQ(false, QFile::exists(programa.Pasta().MainDatabase()));
 
     // The box the exception handler shows with it, kept for review.
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR)));
     roteiro.AoMostrar([](QDialog &form) {
-        form.show();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(form.grab().save(
-            QStringLiteral(WUMO_SCREENSHOT_DIR "/mensagem-restauracao-nao-desfeita.png")));
-        form.hide();
+        GuardarCaixa(form, QStringLiteral("mensagem-restauracao-nao-desfeita.png"));
     });
     ExibirMensagem(erros.Messages()[0], tmErro, bmOK, bpPrimeiro);
 }
@@ -497,7 +502,6 @@ TEST(TfrmPrincipalMenu, ARestoreThatFailsAndIsUndoneSaysTheDataFromBeforeIsInPla
     const QByteArray banco = ReadFileBytes(programa.Pasta().MainDatabase());
 
     const CaughtExceptions erros;
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR)));
     roteiro.Limpar();
     roteiro.EscolherArquivo(arquivo);
     roteiro.Responder(rmSim);
@@ -507,11 +511,7 @@ TEST(TfrmPrincipalMenu, ARestoreThatFailsAndIsUndoneSaysTheDataFromBeforeIsInPla
                  ->text()
                  .startsWith(QStringLiteral("Falha")))
             return;
-        form.show();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(form.grab().save(
-            QStringLiteral(WUMO_SCREENSHOT_DIR "/mensagem-restauracao-desfeita.png")));
-        form.hide();
+        GuardarCaixa(form, QStringLiteral("mensagem-restauracao-desfeita.png"));
     });
     {
         PlanoDeRenomeacoes renomeacoes;
@@ -576,15 +576,9 @@ TEST(TfrmPrincipalMenu, ScreenshotsOfTheMessageBoxesAndTheExportDialog) {
     const AmbientePrincipal programa(
         std::map<QString, QString>{{QStringLiteral("ApresentarExportacaoEstatistica"), QStringLiteral("1")}});
     const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR)));
     RoteiroPrincipal roteiro;
     QString arquivo;
-    roteiro.AoMostrar([&arquivo](QDialog &form) {
-        form.show();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(form.grab().save(QStringLiteral(WUMO_SCREENSHOT_DIR "/") + arquivo)) << arquivo.toStdString();
-        form.hide();
-    });
+    roteiro.AoMostrar([&arquivo](QDialog &form) { GuardarCaixa(form, arquivo); });
 
     arquivo = QStringLiteral("mensagem-nome-do-grupo-vazio.png");
     ExibirMensagem(QStringLiteral("O nome do grupo não pode ficar vazio."), tmErro, bmOK, bpPrimeiro);
