@@ -8,6 +8,7 @@
 #include "App/IConfiguracaoService.h"
 #include "Domain/Model/ILoggerService.h"
 #include "Infra/IMessageBox.h"
+#include "Infra/TOperacoesDeArquivo.h"
 
 namespace {
 
@@ -28,10 +29,12 @@ const QString TAbstractProcessoBackupRestore::kExtensao = QStringLiteral("bwumo"
 TAbstractProcessoBackupRestore::TAbstractProcessoBackupRestore(
     IFormularioProgresso &formularioProgresso, IFileDialogs &dialogos, std::shared_ptr<IMessageBox> mensagens,
     std::shared_ptr<ILoggerService> logger, std::shared_ptr<IConfiguracaoService> configuracaoService,
-    std::shared_ptr<IUtilityService> utilityService, QString programFolder)
+    std::shared_ptr<IUtilityService> utilityService, QString programFolder,
+    std::shared_ptr<IOperacoesDeArquivo> operacoes)
     : TAbstractProcessoDesligaBancoDeDados(formularioProgresso, std::move(logger), std::move(configuracaoService),
                                            std::move(utilityService)),
-      FDialogos(dialogos), FMensagens(std::move(mensagens)), FProgramFolder(QDir::cleanPath(programFolder)) {}
+      FDialogos(dialogos), FMensagens(std::move(mensagens)), FProgramFolder(QDir::cleanPath(programFolder)),
+      FOperacoes(operacoes ? std::move(operacoes) : std::make_shared<TOperacoesDeArquivo>()) {}
 
 QString TAbstractProcessoBackupRestore::NomePadrao(const QDate &dia) {
     return QStringLiteral("Wumo Backup_%1_%2_%3.bwumo")

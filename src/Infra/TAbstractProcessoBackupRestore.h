@@ -9,17 +9,21 @@
 
 class IFileDialogs;
 class IMessageBox;
+class IOperacoesDeArquivo;
 
 // What back-up and restore share: the archive's name, its check, the file
 // dialogs and message boxes, and where the main database and the
 // evaluations folder are and under which names the archive holds them.
 class TAbstractProcessoBackupRestore : public TAbstractProcessoDesligaBancoDeDados {
 public:
-    // programFolder: what the archive's entries are relative to.
+    // programFolder: what the archive's entries are relative to; operacoes:
+    // the file operations whose order a test follows, the system's own when
+    // none is given.
     TAbstractProcessoBackupRestore(IFormularioProgresso &formularioProgresso, IFileDialogs &dialogos,
                                    std::shared_ptr<IMessageBox> mensagens, std::shared_ptr<ILoggerService> logger,
                                    std::shared_ptr<IConfiguracaoService> configuracaoService,
-                                   std::shared_ptr<IUtilityService> utilityService, QString programFolder);
+                                   std::shared_ptr<IUtilityService> utilityService, QString programFolder,
+                                   std::shared_ptr<IOperacoesDeArquivo> operacoes = nullptr);
 
     // The archive's full path, once chosen.
     const QString &NomeArquivoBackup() const { return FNomeArquivoBackup; }
@@ -56,6 +60,7 @@ protected:
 
     IFileDialogs &Dialogos() const { return FDialogos; }
     IMessageBox &Mensagens() const { return *FMensagens; }
+    IOperacoesDeArquivo &Operacoes() const { return *FOperacoes; }
 
     QString FNomeArquivoBackup;
 
@@ -63,4 +68,5 @@ private:
     IFileDialogs &FDialogos;
     std::shared_ptr<IMessageBox> FMensagens;
     QString FProgramFolder;
+    std::shared_ptr<IOperacoesDeArquivo> FOperacoes;
 };

@@ -120,10 +120,12 @@ TProcessoRestore::TProcessoRestore(IFormularioProgresso &formularioProgresso,
                                    std::shared_ptr<IConfiguracaoService> configuracaoService,
                                    std::shared_ptr<IUtilityService> utilityService,
                                    QString programFolder, int versaoRequerida,
-                                   TLimitesDaRestauracao limites)
+                                   TLimitesDaRestauracao limites,
+                                   std::shared_ptr<IOperacoesDeArquivo> operacoes)
     : TAbstractProcessoBackupRestore(formularioProgresso, dialogos, std::move(mensagens),
                                      std::move(logger), std::move(configuracaoService),
-                                     std::move(utilityService), std::move(programFolder)),
+                                     std::move(utilityService), std::move(programFolder),
+                                     std::move(operacoes)),
       FVersaoRequerida(versaoRequerida), FLimites(limites) {
 }
 

@@ -40,7 +40,8 @@ public:
                      std::shared_ptr<IMessageBox> mensagens, std::shared_ptr<ILoggerService> logger,
                      std::shared_ptr<IConfiguracaoService> configuracaoService,
                      std::shared_ptr<IUtilityService> utilityService, QString programFolder,
-                     int versaoRequerida, TLimitesDaRestauracao limites = {});
+                     int versaoRequerida, TLimitesDaRestauracao limites = {},
+                     std::shared_ptr<IOperacoesDeArquivo> operacoes = nullptr);
 
 protected:
     bool ExecutarAntes() override;

@@ -17,12 +17,17 @@ void OperacoesDeArquivoComFalha::Parar(int depoisDe) {
 
 void OperacoesDeArquivoComFalha::Normalizar() {
     FChamadas.clear();
+    FRegistro.clear();
     FFalhar = 0;
     FParar = -1;
 }
 
-void OperacoesDeArquivoComFalha::Chamar(const QString &tipo, const QString &caminho) {
+void OperacoesDeArquivoComFalha::Chamar(const QString &tipo, const QString &caminho,
+                                        const QString &destino) {
     FChamadas.append(tipo);
+    FRegistro.append(destino.isEmpty() ? tipo + QLatin1Char(' ') + caminho
+                                       : tipo + QLatin1Char(' ') + caminho + QStringLiteral(" -> ") +
+                                             destino);
     const int n = static_cast<int>(FChamadas.size());
     if (n == FFalhar)
         throw EFalhaDeArquivo(QStringLiteral("Falha provocada em %1 [%2]").arg(tipo, caminho),
@@ -33,7 +38,7 @@ void OperacoesDeArquivoComFalha::Chamar(const QString &tipo, const QString &cami
 }
 
 void OperacoesDeArquivoComFalha::Renomear(const QString &de, const QString &para) {
-    Chamar(QStringLiteral("Renomear"), de);
+    Chamar(QStringLiteral("Renomear"), de, para);
     FReal.Renomear(de, para);
 }
 

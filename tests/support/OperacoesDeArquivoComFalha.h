@@ -20,6 +20,9 @@ public:
 
     // The kinds of the calls since the last plan, in order.
     const QStringList &Chamadas() const { return FChamadas; }
+    // The same calls with their paths, in order: "Sincronizar <path>",
+    // "Renomear <de> -> <para>", including a call that was refused.
+    const QStringList &Registro() const { return FRegistro; }
 
     void Renomear(const QString &de, const QString &para) override;
     void Remover(const QString &arquivo) override;
@@ -28,10 +31,11 @@ public:
 
 private:
     // Counts the call; raises when the plan says so.
-    void Chamar(const QString &tipo, const QString &caminho);
+    void Chamar(const QString &tipo, const QString &caminho, const QString &destino = {});
 
     TOperacoesDeArquivo FReal;
     QStringList FChamadas;
+    QStringList FRegistro;
     int FFalhar = 0;
     int FErro = 0;
     int FParar = -1;
