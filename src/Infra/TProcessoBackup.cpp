@@ -7,12 +7,12 @@
 #include <QTemporaryFile>
 
 #include "App/IConfiguracaoService.h"
+#include "App/IOperacoesDeArquivo.h"
 #include "Domain/Model/ILoggerService.h"
 #include "Domain/Model/PlatformExceptions.h"
 #include "Infra/IFileDialogs.h"
 #include "Infra/IFormularioProgresso.h"
 #include "Infra/IMessageBox.h"
-#include "Infra/RenomearArquivo.h"
 #include "Infra/TZipWriter.h"
 
 bool TProcessoBackup::ExecutarAntes() {
@@ -93,8 +93,13 @@ void TProcessoBackup::GravarArquivo(const TLocais &locais) {
     if (!temporario.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         throw EInOutError(QStringLiteral("Não foi possível proteger o arquivo [%1]: %2")
                               .arg(temporario.fileName(), temporario.errorString()));
-    RenomearArquivo(temporario.fileName(), FNomeArquivoBackup);
+    // The archive reaches the disk before it takes the chosen name, and that
+    // name before the back-up is reported done: the folder may be on a stick
+    // pulled out right after.
+    Operacoes().Sincronizar(temporario.fileName());
+    Operacoes().Renomear(temporario.fileName(), FNomeArquivoBackup);
     temporario.setAutoRemove(false);
+    Operacoes().Sincronizar(destino.absolutePath());
 }
 
 void TProcessoBackup::RemoverTemporariosAbandonados(const QString &pasta) {

@@ -5,9 +5,9 @@
 // Packs the main database and the files directly inside the evaluations
 // folder into a ".bwumo" zip archive chosen by the user. The archive is
 // written under a temporary name beside the chosen one and renamed over it
-// only when complete, so an existing archive is never lost to a failure;
-// such temporary archives that a crash left in that folder go first.
-// Archives are readable by their owner only.
+// only when complete and on the disk, so an existing archive is never lost
+// to a failure; such temporary archives that a crash left in that folder go
+// first. Archives are readable by their owner only.
 class TProcessoBackup final : public TAbstractProcessoBackupRestore {
 public:
     using TAbstractProcessoBackupRestore::TAbstractProcessoBackupRestore;
