@@ -10,9 +10,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
+#include "FakeFormularioProgresso.h"
 #include "FakeLogger.h"
 #include "FakeMessageBox.h"
 #include "OperacoesDeArquivoComFalha.h"
@@ -195,5 +197,96 @@ INSTANTIATE_TEST_SUITE_P(Backup, BackupQueFalha,
                          [](const testing::TestParamInfo<FalhaDeArquivo> &info) {
                              return std::string(info.param.Nome);
                          });
+
+// A progress form that notes the hidden files of a folder each time the
+// progress moves, as the archive is being written.
+class ProgressoQueOlhaAPasta final : public FakeFormularioProgresso {
+public:
+    explicit ProgressoQueOlhaAPasta(QString pasta) : FPasta(std::move(pasta)) {}
+
+    void SetProgresso(int percentual) override {
+        for (const QString &nome : QDir(FPasta).entryList(QDir::Files | QDir::Hidden))
+            if (nome.startsWith(QLatin1Char('.')))
+                Ocultos.insert(nome);
+        FakeFormularioProgresso::SetProgresso(percentual);
+    }
+
+    QSet<QString> Ocultos;
+
+private:
+    QString FPasta;
+};
+
+struct ArquivoNaPasta {
+    const char *Nome;
+    // Left behind by a back-up into "copia.bwumo" that died.
+    bool Temporario;
+};
+
+// Hidden files beside "copia.bwumo": temporaries of that name in the shape
+// they are made (QTemporaryFile puts six letters, libzip six digits or
+// lower-case letters after that) and files a user may keep there.
+const ArquivoNaPasta kArquivosNaPasta[] = {
+    {".copia.bwumo.AbCdEf", true},
+    {".copia.bwumo.AbCdEf.k3x9q0", true},
+    {".copia.bwumo.zZyYxX.000000", true},
+    // Another archive's name.
+    {".outra.bwumo.AbCdEf", false},
+    {".outra.bwumo.AbCdEf.k3x9q0", false},
+    {".xcopia.bwumo.AbCdEf", false},
+    // The name in another case.
+    {".Copia.bwumo.AbCdEf", false},
+    {".copia.BWUMO.AbCdEf", false},
+    {".COPIA.BWUMO.AbCdEf.k3x9q0", false},
+    // Suffixes shorter, longer or more.
+    {".copia.bwumo.AbCdE", false},
+    {".copia.bwumo.AbCdEfG", false},
+    {".copia.bwumo.AbCdEf.k3x9q", false},
+    {".copia.bwumo.AbCdEf.k3x9q0z", false},
+    {".copia.bwumo.AbCdEf.k3x9q0.k3x9q0", false},
+    {".copia.bwumo", false},
+    // Characters neither puts there.
+    {".copia.bwumo.Ab12Cd", false},
+    {".copia.bwumo.AbCdEf.K3X9Q0", false},
+    {".copia-bwumo.AbCdEf", false},
+    // Not hidden.
+    {"copia.bwumo.AbCdEf", false},
+    // Hidden files a user keeps beside the archives.
+    {".minhas notas.bwumo.backup", false},
+    {".fotos.BWUMO.antigo", false},
+};
+
+TEST_F(BackupTest, OnlyTheTemporariesOfTheChosenNameAreRemovedAndEveryOtherFileStaysAsItWas) {
+    // The temporaries a back-up into this name really makes, as a back-up
+    // killed while writing would leave them.
+    ProgressoQueOlhaAPasta progresso(FPrograma.Fora());
+    FPrograma.Backup(FArquivo, progresso);
+    ASSERT_EQ(kFinalizado, FPrograma.UltimaCaixa());
+    ASSERT_EQ(2, progresso.Ocultos.size())
+        << QStringList(progresso.Ocultos.values()).join(QLatin1Char(' ')).toStdString();
+    QSet<QString> temporarios = progresso.Ocultos;
+    for (const ArquivoNaPasta &arquivo : kArquivosNaPasta)
+        if (arquivo.Temporario)
+            temporarios.insert(QString::fromUtf8(arquivo.Nome));
+    for (const QString &nome : temporarios)
+        WriteFileBytes(FPrograma.Fora(nome), "de um backup que morreu: " + nome.toUtf8());
+    for (const ArquivoNaPasta &arquivo : kArquivosNaPasta)
+        if (!arquivo.Temporario)
+            WriteFileBytes(FPrograma.Fora(QString::fromUtf8(arquivo.Nome)),
+                           QByteArray("do usuário: ") + arquivo.Nome);
+    std::map<QString, QByteArray> esperados = Arquivos();
+    for (const QString &nome : temporarios)
+        esperados.erase(nome);
+
+    FPrograma.Mensagens().QueueAnswer(rmSim);
+    Backup();
+
+    EXPECT_EQ(kFinalizado, FPrograma.UltimaCaixa());
+    std::map<QString, QByteArray> depois = Arquivos();
+    EXPECT_EQ(true, ArquivoZipIntegro(FArquivo));
+    depois.erase(QStringLiteral("copia.bwumo"));
+    esperados.erase(QStringLiteral("copia.bwumo"));
+    EXPECT_EQ(esperados, depois);
+}
 
 } // namespace
