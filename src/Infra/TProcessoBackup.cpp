@@ -7,12 +7,12 @@
 #include <QTemporaryFile>
 
 #include "App/IConfiguracaoService.h"
+#include "App/IOperacoesDeArquivo.h"
 #include "Domain/Model/ILoggerService.h"
 #include "Domain/Model/PlatformExceptions.h"
 #include "Infra/IFileDialogs.h"
 #include "Infra/IFormularioProgresso.h"
 #include "Infra/IMessageBox.h"
-#include "Infra/RenomearArquivo.h"
 #include "Infra/TZipWriter.h"
 
 bool TProcessoBackup::ExecutarAntes() {
@@ -64,7 +64,7 @@ void TProcessoBackup::GravarArquivo(const TLocais &locais) {
     Logger().InfoFmt(QStringLiteral("Utilizando o diretorio base: [%s]."), {Base()});
 
     const QFileInfo destino(FNomeArquivoBackup);
-    RemoverTemporariosAbandonados(destino.absolutePath());
+    RemoverTemporariosAbandonados(destino);
     // Made here, owner-only, so the archive written over it keeps that mode.
     QTemporaryFile temporario(destino.absolutePath() + QStringLiteral("/.") + destino.fileName() +
                               QStringLiteral(".XXXXXX"));
@@ -93,19 +93,26 @@ void TProcessoBackup::GravarArquivo(const TLocais &locais) {
     if (!temporario.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         throw EInOutError(QStringLiteral("Não foi possível proteger o arquivo [%1]: %2")
                               .arg(temporario.fileName(), temporario.errorString()));
-    RenomearArquivo(temporario.fileName(), FNomeArquivoBackup);
+    // The archive reaches the disk before it takes the chosen name, and that
+    // name before the back-up is reported done: the folder may be on a stick
+    // pulled out right after.
+    Operacoes().Sincronizar(temporario.fileName());
+    Operacoes().Renomear(temporario.fileName(), FNomeArquivoBackup);
     temporario.setAutoRemove(false);
+    Operacoes().Sincronizar(destino.absolutePath());
 }
 
-void TProcessoBackup::RemoverTemporariosAbandonados(const QString &pasta) {
-    // The temporary file made here, ".<name>.bwumo.XXXXXX", and the one
-    // libzip writes the archive into before it takes that one's place, the
-    // same name with ".XXXXXX" after it (digits and lower-case letters).
-    static const QRegularExpression padrao(
-        QStringLiteral("^\\..+\\.bwumo\\.[A-Za-z0-9]{6}(\\.[a-z0-9]{6})?$"),
-        QRegularExpression::CaseInsensitiveOption);
+void TProcessoBackup::RemoverTemporariosAbandonados(const QFileInfo &destino) {
+    // Only the temporaries of the archive chosen now, in the exact shape and
+    // case they are made: QTemporaryFile's placeholder takes letters only,
+    // libzip's digits and lower-case letters. The folder is the user's and
+    // may hold anything else.
+    const QString nome = QRegularExpression::escape(destino.fileName());
+    const QRegularExpression padrao(
+        QStringLiteral("^\\.%1\\.[A-Za-z]{6}(\\.[0-9a-z]{6})?$").arg(nome));
+    const QDir pasta(destino.absolutePath());
     for (const QFileInfo &arquivo :
-         QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+         pasta.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (!padrao.match(arquivo.fileName()).hasMatch())
             continue;
         Logger().InfoFmt(QStringLiteral("Excluindo o arquivo temporário abandonado [%s]."),
