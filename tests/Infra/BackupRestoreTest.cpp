@@ -693,7 +693,7 @@ TEST_F(BackupRestoreTest,
 TEST_F(BackupRestoreTest,
        ABackUpSavedInTheEvaluationsFolderHoldsOnlySheetsAndClearsWhatADeadBackUpLeft) {
     FFolder.WriteFile(QStringLiteral("Avaliacoes/antiga.BWUMO"), "um backup guardado aqui");
-    const QString dead = FFolder.FilePath(QStringLiteral("Avaliacoes/.copia.bwumo.Ab12Cd"));
+    const QString dead = FFolder.FilePath(QStringLiteral("Avaliacoes/.copia.bwumo.AbxyCd"));
     WriteFileBytes(dead, "de um backup que morreu");
     // libzip's own temporary archive, named after the one above.
     const QString deadZip = dead + QStringLiteral(".k3x9q0");
@@ -707,7 +707,7 @@ TEST_F(BackupRestoreTest,
     Backup(archive);
 
     EXPECT_EQ(QStringLiteral("Processo de cópia de segurança finalizado!"), LastBox());
-    EXPECT_EQ((QStringList{QStringLiteral("Avaliacoes/.copia.bwumo.Ab12Cd.txt"),
+    EXPECT_EQ((QStringList{QStringLiteral("Avaliacoes/.copia.bwumo.AbxyCd.txt"),
                            QStringLiteral("Avaliacoes/") + kImagem1,
                            QStringLiteral("Avaliacoes/") + kImagem2, QStringLiteral("Wumo.dat")}),
               ZipEntries(archive));
@@ -721,7 +721,7 @@ TEST_F(BackupRestoreTest,
 
     EXPECT_EQ(QStringLiteral("Processo de restauração da cópia de segurança finalizado!"),
               LastBox());
-    EXPECT_EQ((QStringList{QStringLiteral(".copia.bwumo.Ab12Cd.txt"), kImagem1, kImagem2}),
+    EXPECT_EQ((QStringList{QStringLiteral(".copia.bwumo.AbxyCd.txt"), kImagem1, kImagem2}),
               QDir(FFolder.FilePath(QStringLiteral("Avaliacoes")))
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
