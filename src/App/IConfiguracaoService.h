@@ -16,7 +16,9 @@ public:
     // Reads the configuration file into Value(); raises EConfiguracaoException
     // when the file is missing or names no evaluations folder.
     virtual void Load() = 0;
-    // Writes the user-state fields into the configuration file.
+    // Writes the user-state fields into the configuration file; raises
+    // EFalhaAoGravarArquivo when the file cannot be written, leaving it as it
+    // was.
     virtual void Save() = 0;
     // The full path of a file of the evaluations folder.
     virtual QString NomeArquivoCompleto(const QString &nomeArquivo) const = 0;

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include "App/EFalhaAoGravarArquivo.h"
 #include "Domain/Model/ConfirmarGravacao.h"
 #include "Domain/Model/PlatformExceptions.h"
 #include "Domain/Model/TextEncoding.h"
@@ -213,6 +214,5 @@ void TIniDocument::SaveToFile(const QString &fileName, QFileDevice::Permissions 
     else
         causa = ConfirmarGravacao(file);
     if (!causa.isEmpty())
-        throw EInOutError(
-            QStringLiteral("Não foi possível gravar o arquivo [%1]: %2").arg(fileName, causa));
+        throw EFalhaAoGravarArquivo(fileName, causa);
 }

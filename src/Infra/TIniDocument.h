@@ -43,7 +43,7 @@ public:
 
     // Writes the document to a temporary file beside fileName, with the
     // permissions given, and renames it over fileName, so a failure never
-    // leaves a half-written file; raises EInOutError when that fails.
+    // leaves a half-written file; raises EFalhaAoGravarArquivo when that fails.
     void SaveToFile(const QString &fileName, QFileDevice::Permissions permissions) const;
 
 private:

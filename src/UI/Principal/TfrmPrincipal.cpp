@@ -28,12 +28,14 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include "App/EFalhaAoGravarArquivo.h"
 #include "App/ICandidatoService.h"
 #include "App/IConfiguracaoService.h"
 #include "App/IExportarAvaliacoesService.h"
 #include "App/IGrupoService.h"
 #include "App/IServiceFactory.h"
 #include "App/Versao.h"
+#include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/ILoggerService.h"
 #include "Domain/Model/PlatformExceptions.h"
 #include "Domain/Model/TAvaliacao.h"
@@ -584,15 +586,11 @@ void TfrmPrincipal::SelecionarMenu(TMenuItemOpcao opcao) {
     case mioManual:
         AbrirEnderecoAjuda(QStringLiteral("/docs/ManualWUMO.pdf"));
         break;
-    case mioConfiguracao: {
-        const TConfiguracao &configuracao = FConfiguracaoService->Value();
-        FUi.chaveCPF->setChecked(configuracao.ApresentarMensagemCPF != QStringLiteral("N"));
-        FUi.chaveAvaliador->setChecked(configuracao.ApresentarUltimoAvaliador);
-        FUi.chaveScanner->setChecked(configuracao.ApresentarUltimoScanner);
+    case mioConfiguracao:
+        MostrarChaves();
         FUi.pcConfiguracao->setCurrentWidget(FUi.tabGeral);
         ExibirCard(FUi.cardConfiguracoes, QStringLiteral("CONFIGURAÇÃO"), false);
         break;
-    }
     case mioSobre:
         FUi.lbVersaoWumo->setText(QStringLiteral("Versão %1\n%2").arg(GetProdutoVersao()).arg(QDate::currentDate().year()));
         PreencherSobre();
@@ -708,15 +706,33 @@ void TfrmPrincipal::AbrirEnderecoAjuda(const QString &caminho) {
     AbrirDocumento(endereco.toString());
 }
 
+void TfrmPrincipal::MostrarChaves() {
+    const TConfiguracao &configuracao = FConfiguracaoService->Value();
+    FUi.chaveCPF->setChecked(configuracao.ApresentarMensagemCPF != QStringLiteral("N"));
+    FUi.chaveAvaliador->setChecked(configuracao.ApresentarUltimoAvaliador);
+    FUi.chaveScanner->setChecked(configuracao.ApresentarUltimoScanner);
+}
+
 void TfrmPrincipal::SalvarChave(TToggleSwitch *chave, bool ligada) {
     TConfiguracao &configuracao = FConfiguracaoService->Value();
+    const TConfiguracao anterior = configuracao;
     if (chave == FUi.chaveCPF)
         configuracao.ApresentarMensagemCPF = ligada ? QStringLiteral("S") : QStringLiteral("N");
     else if (chave == FUi.chaveAvaliador)
         configuracao.ApresentarUltimoAvaliador = ligada;
     else
         configuracao.ApresentarUltimoScanner = ligada;
-    FConfiguracaoService->Save();
+    try {
+        FConfiguracaoService->Save();
+    } catch (const EFalhaAoGravarArquivo &falha) {
+        // The file was left as it was: the value and the switch go back to
+        // it, and the user, told why, can flip it again once the cause is gone.
+        configuracao = anterior;
+        MostrarChaves();
+        throw EAppBusinessException(
+            QStringLiteral("Não foi possível gravar a configuração. %1").arg(falha.Motivo()),
+            std::current_exception());
+    }
 }
 
 void TfrmPrincipal::AtualizarMensagensBackup() {

@@ -114,6 +114,11 @@ private:
     bool ServidorAjudaConfigurado();
     // Opens the page at caminho on the help server.
     void AbrirEnderecoAjuda(const QString &caminho);
+    // The configuration switches as the configuration holds them.
+    void MostrarChaves();
+    // Writes the flipped switch into the configuration and saves the file;
+    // a file that cannot be written raises a business error, with the switch
+    // and the value back as the file holds them.
     void SalvarChave(TToggleSwitch *chave, bool ligada);
     // Back-up or restore with its progress form, under its own title.
     void ExecutarProcesso(const QString &titulo, bool restauracao);

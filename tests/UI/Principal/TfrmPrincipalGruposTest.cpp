@@ -21,15 +21,14 @@
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "FakeLogger.h"
-#include "Infra/IExceptionHandlerHost.h"
 #include "Infra/TStacktraceExceptionHandler.h"
 #include "Infra/TipoMensagem.h"
+#include "ProgramaQueNaoTermina.h"
 #include "RoteiroPrincipal.h"
 #include "SqlWrites.h"
 #include "TempDatabase.h"
 #include "UI/Assistente/TfrmAdicionarTeste.h"
 #include "UI/Comum/TQtMessageBox.h"
-#include "UI/Comum/TWumoApplication.h"
 #include "UI/Principal/TfrmPrincipal.h"
 
 namespace {
@@ -164,18 +163,6 @@ TEST_F(TfrmPrincipalGrupos, RenameUpdatesTheGroupOnceAndMarksOnlyAChangedNameUnt
                            QStringLiteral("B")}),
               Arvore());
 }
-
-// The program's application object as the exception handler sees it, with
-// the end of the program recorded instead of done.
-class ProgramaQueNaoTermina final : public IExceptionHandlerHost {
-public:
-    void SetExceptionHandler(THandler handler) override {
-        dynamic_cast<TWumoApplication &>(*QCoreApplication::instance()).SetExceptionHandler(std::move(handler));
-    }
-    void Terminate(int codigo) override { Codigo = codigo; }
-
-    std::optional<int> Codigo;
-};
 
 TEST_F(TfrmPrincipalGrupos, AnEmptyOrBlankNameIsRefusedInABoxTheGroupKeepsItsNameAndTheProgramGoesOn) {
     Abrir();

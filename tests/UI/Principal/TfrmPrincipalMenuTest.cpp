@@ -1,6 +1,8 @@
 #include <cerrno>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
@@ -30,13 +32,17 @@
 #include "Domain/Model/TAvaliacao.h"
 #include "Domain/Model/TCandidato.h"
 #include "FakeLogger.h"
+#include "Infra/TStacktraceExceptionHandler.h"
 #include "Infra/TipoMensagem.h"
+#include "PlanoDeEscritas.h"
 #include "PlanoDeRenomeacoes.h"
+#include "ProgramaQueNaoTermina.h"
 #include "RoteiroPrincipal.h"
 #include "TempDatabase.h"
 #include "TestFiles.h"
 #include "UI/Assistente/TfrmAdicionarTeste.h"
 #include "UI/Comum/FormCommon.h"
+#include "UI/Comum/TQtMessageBox.h"
 #include "UI/Comum/TToggleSwitch.h"
 #include "UI/Comum/TraducaoDoQt.h"
 #include "UI/Principal/TfrmPrincipal.h"
@@ -528,6 +534,86 @@ TEST(TfrmPrincipalMenu, ARestoreThatFailsAndIsUndoneSaysTheDataFromBeforeIsInPla
     EXPECT_TRUE(caixas[0].endsWith(QStringLiteral("\n\nOs dados anteriores continuam no lugar.")))
         << caixas[0].toStdString();
     EXPECT_EQ(banco, ReadFileBytes(programa.Pasta().MainDatabase()));
+}
+
+// A configuration switch flipped on a full disk: the box says the
+// configuration was not saved and why, the switch and the value go back to
+// what the file holds, the failure is logged at Error and the window goes
+// on; once the disk has room again the same flip is saved. The box and the
+// card after it are kept for review.
+TEST(TfrmPrincipalMenu, ASwitchThatCannotBeSavedGoesBackToWhatTheFileHoldsAndTheWindowGoesOn) {
+    const auto booleano = [](bool valor) { return valor ? QStringLiteral("1") : QStringLiteral("0"); };
+    const struct {
+        const char *chave;
+        const char *nome;
+        std::function<QString(const TConfiguracao &)> valor;
+    } casos[] = {
+        {"chaveCPF", "ApresentarMensagemCPF", [](const TConfiguracao &c) { return c.ApresentarMensagemCPF; }},
+        {"chaveAvaliador", "ApresentarUltimoAvaliador",
+         [booleano](const TConfiguracao &c) { return booleano(c.ApresentarUltimoAvaliador); }},
+        {"chaveScanner", "ApresentarUltimoScanner",
+         [booleano](const TConfiguracao &c) { return booleano(c.ApresentarUltimoScanner); }},
+    };
+    // Qt's texts in Portuguese, as the program loads them: the system's
+    // reason among them.
+    FakeLogger traducoes;
+    QTranslator traducao;
+    CarregarTraducaoDoQt(traducao, traducoes);
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.chave);
+        const bool primeiro = &caso == &casos[0];
+        const AmbientePrincipal programa;
+        const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
+        const auto logger = std::make_shared<FakeLogger>();
+        ProgramaQueNaoTermina host;
+        const TStacktraceExceptionHandler handler(logger, std::make_shared<TQtMessageBox>(), host);
+        RoteiroPrincipal roteiro;
+        QStringList titulos;
+        roteiro.AoMostrar([&](QDialog &form) {
+            titulos << form.windowTitle();
+            if (primeiro)
+                GuardarCaixa(form, QStringLiteral("mensagem-configuracao-nao-gravada.png"));
+        });
+        auto *chave = Filho<TToggleSwitch>(*janela, caso.chave);
+        Clicar(Item(*janela, "lbConfiguracao"));
+        const bool ligada = chave->isChecked();
+        const QString valor = caso.valor(programa.Configuracao());
+        const QString ini = programa.Pasta().FilePath(QStringLiteral("Wumo.ini"));
+        const QByteArray arquivo = ReadFileBytes(ini);
+
+        {
+            const PlanoDeEscritas discoCheio(programa.Pasta().Path(), ENOSPC, PlanoDeEscritas::Escritas);
+            Clicar(chave);
+        }
+
+        EXPECT_EQ(QStringList{QStringLiteral("Mensagem: Não foi possível gravar a configuração. "
+                                             "Não há mais espaço no dispositivo")},
+                  roteiro.Mostrados());
+        EXPECT_EQ(QStringList{QStringLiteral("Erro")}, titulos);
+        EXPECT_EQ(ligada, chave->isChecked());
+        EXPECT_EQ(valor, caso.valor(programa.Configuracao()));
+        EXPECT_EQ(arquivo, ReadFileBytes(ini));
+        const QStringList erros = logger->TextsAt(FakeLogger::lvError);
+        ASSERT_EQ(1, erros.size());
+        EXPECT_TRUE(erros[0].contains(ini)) << erros[0].toStdString();
+        EXPECT_EQ(QStringList(), logger->TextsAt(FakeLogger::lvFatal));
+        EXPECT_EQ(std::nullopt, host.Codigo);
+        EXPECT_EQ(true, janela->isVisible());
+        if (primeiro) {
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(janela->grab().save(
+                QStringLiteral(WUMO_SCREENSHOT_DIR "/principal-configuracao-nao-gravada.png")));
+        }
+
+        roteiro.Limpar();
+        Clicar(chave);
+        EXPECT_EQ(QStringList(), roteiro.Mostrados());
+        EXPECT_EQ(!ligada, chave->isChecked());
+        const QString novo = caso.valor(programa.Configuracao());
+        EXPECT_NE(valor, novo);
+        const QByteArray linha = QStringLiteral("%1=%2").arg(QString::fromLatin1(caso.nome), novo).toUtf8();
+        EXPECT_TRUE(ReadFileBytes(ini).contains(linha)) << linha.constData();
+    }
 }
 
 TEST(TfrmPrincipalMenu, ScreenshotsOfTheListConfigurationAndAboutCards) {
