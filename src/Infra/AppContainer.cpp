@@ -114,7 +114,6 @@ std::shared_ptr<ILoggerService> AppContainer::Log4cplusLogger(const QString &pro
 
 void AppContainer::Startup() {
     ExceptionHandler();
-    TConfiguracaoINIFileService::RemoverGravacoesInterrompidas(FProgramFolder, *Logger());
     const TConfiguracao &configuracao = ConfiguracaoService()->Value();
     const std::shared_ptr<IConnection> palo = Connection(kConnectionPalo);
     palo->SetDatabase(configuracao.ArquivoDados);

@@ -335,25 +335,22 @@ TEST_F(AppContainerTest, TheProgramsLoggerWritesItsStartLinesUnderTheProgramFold
         << log.toStdString();
 }
 
-// A save of the configuration cut short between Qt's writing the new file
-// under a temporary name and its renaming leaves that file beside
-// "Wumo.ini": the next start removes it, and only it.
-TEST_F(AppContainerTest, AStartRemovesWhatAnInterruptedSaveOfTheConfigurationLeft) {
+// Files beside "Wumo.ini" are the user's (copies of the settings among
+// them): a start leaves every one as it is.
+TEST_F(AppContainerTest, AStartLeavesTheFilesBesideTheConfigurationAsTheyAre) {
     const QString configuracao = FFolder.FilePath(QStringLiteral("Wumo.ini"));
     const QByteArray antes = ReadFileBytes(configuracao);
-    const QString deixado = configuracao + QStringLiteral(".koALpp");
-    WriteFileBytes(deixado, antes);
-    const QStringList outros{configuracao + QStringLiteral(".bak"),
-                             configuracao + QStringLiteral(".koALp9"),
-                             FFolder.FilePath(QStringLiteral("Outro.ini.koALpp"))};
-    for (const QString &arquivo : outros)
-        WriteFileBytes(arquivo, "do usuário");
+    QStringList arquivos;
+    for (const char *sufixo : {".backup", ".antigo", ".ORIGEM", ".koALpp", ".bak"})
+        arquivos << configuracao + QString::fromUtf8(sufixo);
+    arquivos << FFolder.FilePath(QStringLiteral("Outro.ini.koALpp"));
+    for (const QString &arquivo : arquivos)
+        WriteFileBytes(arquivo, "do usuário " + arquivo.toUtf8());
 
     FContainer->Startup();
 
-    EXPECT_FALSE(QFileInfo::exists(deixado));
-    for (const QString &arquivo : outros)
-        EXPECT_EQ("do usuário", ReadFileBytes(arquivo)) << arquivo.toStdString();
+    for (const QString &arquivo : arquivos)
+        EXPECT_EQ("do usuário " + arquivo.toUtf8(), ReadFileBytes(arquivo)) << arquivo.toStdString();
     EXPECT_EQ(antes, ReadFileBytes(configuracao));
 }
 
