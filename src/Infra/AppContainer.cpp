@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include <QFileInfo>
 #include <QLocale>
 
 #include "App/IServiceFactory.h"
@@ -24,6 +23,7 @@
 #include "Infra/Migration/TMigration.h"
 #include "Infra/Migration/TSQLiteDriver.h"
 #include "Infra/Migration/TSQLiteUtil.h"
+#include "Infra/RecusarBancoAusente.h"
 #include "Infra/Repository/ClassificacaoConnection.h"
 #include "Infra/Repository/TDAOClassificacaoQuantitativaFacade.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
@@ -114,16 +114,15 @@ std::shared_ptr<ILoggerService> AppContainer::Log4cplusLogger(const QString &pro
 
 void AppContainer::Startup() {
     ExceptionHandler();
-    TConfiguracaoINIFileService::RemoverGravacoesInterrompidas(FProgramFolder, *Logger());
     const TConfiguracao &configuracao = ConfiguracaoService()->Value();
-    const std::shared_ptr<IConnection> palo = Connection(kConnectionPalo);
+    RecusarBancoAusente(configuracao);
+    const std::shared_ptr<TDAOConnectionWithMigration> &palo = ConnectionPalo();
     palo->SetDatabase(configuracao.ArquivoDados);
-    // Connecting creates a missing file, and a new database names none of
-    // the images already in the folder.
-    const bool bancoCriado = !QFileInfo::exists(configuracao.ArquivoDados);
     palo->Connect();
 
-    RecuperarImagens(bancoCriado);
+    // A database this start made names none of the images already in the
+    // folder.
+    RecuperarImagens(palo->BancoNovo());
 
     const std::shared_ptr<IConnection> classificacao = Connection(kConnectionClassificacao);
     classificacao->SetDatabase(configuracao.ArquivoClassificacoes);
@@ -147,13 +146,15 @@ TStacktraceExceptionHandler &AppContainer::ExceptionHandler() {
         });
 }
 
+const std::shared_ptr<TDAOConnectionWithMigration> &AppContainer::ConnectionPalo() {
+    return FInstances.Get(FConnectionPalo, kConnectionPalo, [this] {
+        return std::make_shared<TDAOConnectionWithMigration>(MigrationFactory(), kVersaoRequerida);
+    });
+}
+
 std::shared_ptr<IConnection> AppContainer::Connection(const QString &name) {
     if (name == kConnectionPalo)
-        return FInstances.Get(FConnectionPalo, kConnectionPalo,
-                              [this]() -> std::shared_ptr<IConnection> {
-                                  return std::make_shared<TDAOConnectionWithMigration>(
-                                      MigrationFactory(), kVersaoRequerida);
-                              });
+        return ConnectionPalo();
     if (name == kConnectionClassificacao)
         return FInstances.Get(FConnectionClassificacao, kConnectionClassificacao,
                               [] { return CreateClassificacaoConnection(); });

@@ -33,6 +33,7 @@ class ISQLiteDriver;
 class ISQLiteUtil;
 class ISQLiteUtilFactory;
 class IUtilityService;
+class TDAOConnectionWithMigration;
 class TStacktraceExceptionHandler;
 
 // The composition root: every implementation of the program is made here,
@@ -78,7 +79,10 @@ public:
     // configuration (its only load), the main database connected to the file
     // the configuration names (which migrates it), the recovery of the
     // evaluations folder after an interrupted save, the norm-table database
-    // connected read-only. The first failure is raised.
+    // connected read-only. A missing main database is not created while the
+    // evaluations folder holds images of evaluations other than the
+    // demonstration ones (see RecusarBancoAusente). The first failure is
+    // raised.
     void Startup();
 
     std::shared_ptr<ILoggerService> Logger();
@@ -115,10 +119,12 @@ public:
     std::shared_ptr<ISQLiteUtil> CreateSQLiteUtil();
 
 private:
+    // "Connection_Palo" as what it is.
+    const std::shared_ptr<TDAOConnectionWithMigration> &ConnectionPalo();
     // Puts the evaluations folder back in agreement with the sheet rows:
     // what an interrupted save left, and the images a start over another
-    // database set aside; bancoCriado: the main database was created by
-    // this start.
+    // database set aside; bancoCriado: whatever the main database holds was
+    // made by this start.
     void RecuperarImagens(bool bancoCriado);
 
     QString FProgramFolder;
@@ -129,7 +135,7 @@ private:
 
     std::shared_ptr<ILoggerService> FLogger;
     std::shared_ptr<TStacktraceExceptionHandler> FExceptionHandler;
-    std::shared_ptr<IConnection> FConnectionPalo;
+    std::shared_ptr<TDAOConnectionWithMigration> FConnectionPalo;
     std::shared_ptr<IConnection> FConnectionClassificacao;
     std::shared_ptr<IDAOFacade> FDAOFacade;
     std::shared_ptr<IDAOClassificacaoQuantitativaFacade> FDAOClassificacaoQuantitativaFacade;

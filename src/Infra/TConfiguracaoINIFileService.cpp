@@ -6,10 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include "Domain/Model/AppExceptions.h"
-#include "Domain/Model/ILoggerService.h"
 #include "Infra/ProgramFolder.h"
 #include "Infra/TIniDocument.h"
 
@@ -60,25 +58,6 @@ QDate LerDataIso(const TIniDocument &ini, const QString &key, const QString &pad
 TConfiguracaoINIFileService::TConfiguracaoINIFileService(QString programFolder)
     : FProgramFolder(std::move(programFolder)) {
     Load();
-}
-
-void TConfiguracaoINIFileService::RemoverGravacoesInterrompidas(const QString &programFolder,
-                                                                ILoggerService &logger) {
-    const QFileInfo configuracao(ConfigurationFile(programFolder));
-    const QRegularExpression padrao(QStringLiteral("^%1\\.[A-Za-z]{6}$")
-                                        .arg(QRegularExpression::escape(configuracao.fileName())));
-    for (const QFileInfo &arquivo :
-         configuracao.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!padrao.match(arquivo.fileName()).hasMatch())
-            continue;
-        logger.InfoFmt(
-            QStringLiteral(
-                "Excluindo o arquivo [%s], de uma gravação interrompida da configuração."),
-            {arquivo.absoluteFilePath()});
-        if (!QFile::remove(arquivo.absoluteFilePath()))
-            logger.WarnFmt(QStringLiteral("Não foi possível excluir o arquivo [%s]."),
-                           {arquivo.absoluteFilePath()});
-    }
 }
 
 void TConfiguracaoINIFileService::Load() {

@@ -3,7 +3,6 @@
 #include "App/IConfiguracaoService.h"
 #include "App/TConfiguracao.h"
 
-class ILoggerService;
 class TIniDocument;
 
 // The configuration kept in "Wumo.ini" in the program folder. Loads the file
@@ -17,10 +16,6 @@ public:
 
     TConfiguracao &Value() override { return FValue; }
     void Load() override;
-    // Removes the files an interrupted save of "Wumo.ini" leaves beside it
-    // ("Wumo.ini." and six letters: Qt's name for the new file before it
-    // takes the old one's place), each one logged. Run at start-up.
-    static void RemoverGravacoesInterrompidas(const QString &programFolder, ILoggerService &logger);
     void Save() override;
     // Raises EFolhaDeTesteFileError for a name that is not a plain file name
     // (empty, ".", "..", or holding "/", "\\" or NUL).

@@ -1,11 +1,8 @@
 #include "Infra/TRecuperacaoDeImagens.h"
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
@@ -16,26 +13,11 @@
 #include "App/Repository/IDAOFacade.h"
 #include "App/TConfiguracao.h"
 #include "Domain/Model/ILoggerService.h"
-#include "Domain/Model/PlatformExceptions.h"
+#include "Infra/ArquivosDaPasta.h"
 
 namespace {
 
 const QString kAoLado = QStringLiteral(".excluindo");
-
-// The names of the plain files directly in the folder.
-QStringList ArquivosDaPasta(const QString &pasta) {
-    QStringList nomes;
-    std::error_code erro;
-    std::filesystem::directory_iterator entrada(QFile::encodeName(pasta).toStdString(), erro);
-    if (erro)
-        throw EInOutError(QStringLiteral("Não foi possível ler a pasta [%1]: %2")
-                              .arg(pasta, QString::fromLocal8Bit(erro.message())));
-    for (; entrada != std::filesystem::directory_iterator(); entrada.increment(erro)) {
-        if (entrada->is_regular_file(erro) && !entrada->is_symlink(erro))
-            nomes.append(QFile::decodeName(entrada->path().filename().c_str()));
-    }
-    return nomes;
-}
 
 } // namespace
 

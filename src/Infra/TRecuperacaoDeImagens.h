@@ -33,9 +33,9 @@ public:
                           std::shared_ptr<IOperacoesDeArquivo> operacoes,
                           std::shared_ptr<ILoggerService> logger);
 
-    // bancoCriado: the main database did not exist before this start and
-    // names no file of the folder. Its rows then tell nothing and nothing is
-    // moved.
+    // bancoCriado: whatever the main database holds was made by this start
+    // (there was no file, or one with no table yet), so it names no file of
+    // the folder. Its rows then tell nothing and nothing is moved.
     void Executar(bool bancoCriado);
 
 private:

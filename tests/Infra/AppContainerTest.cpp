@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,8 @@
 #include "Infra/IPrinterList.h"
 #include "Infra/Migration/IMigrationFactory.h"
 #include "Infra/Migration/ISQLiteUtilFactory.h"
+#include "Infra/Migration/TSQLiteUtilFactory.h"
+#include "Infra/Repository/TDAOConnectionWithMigration.h"
 #include "Infra/TLazyInstances.h"
 #include "InstalledProgramFolder.h"
 #include "NoPrinters.h"
@@ -176,12 +179,12 @@ TEST_F(AppContainerTest, StartupConnectsBothDatabasesTheConfigurationNamesAndIns
     EXPECT_EQ(std::vector<int>{1}, FHost.ExitCodes);
 }
 
-// The images of a folder belong to its own database. A start with that
-// database missing creates a new one and moves nothing; the starts over the
-// new one set aside in Recuperadas the images it does not name; once the real
-// database is back, the next start puts every image of its evaluations back
-// in place, as it does with one moved into Recuperadas by hand.
-TEST_F(AppContainerTest, AStartWithoutTheDatabaseMovesNothingAndTheRealDatabaseGetsEveryImageBack) {
+// The images of a folder belong to its own database. A start over another
+// database of the program sets aside in Recuperadas the images it does not
+// name; once the real database is back, the next start puts every image of
+// its evaluations back in place, as it does with one moved into Recuperadas
+// by hand.
+TEST_F(AppContainerTest, AStartOverAnotherDatabaseSetsImagesAsideAndTheRealDatabaseGetsThemBack) {
     const QDir pasta(FFolder.FilePath(QStringLiteral("Avaliacoes")));
     const auto iniciar = [this] {
         MakeContainer([this](const QString &, const IPrinterList &) { return FLogger; })->Startup();
@@ -220,13 +223,10 @@ TEST_F(AppContainerTest, AStartWithoutTheDatabaseMovesNothingAndTheRealDatabaseG
     esperado.sort();
     const QString real = FFolder.MainDatabase() + QStringLiteral(".real");
     ASSERT_TRUE(QFile::rename(FFolder.MainDatabase(), real));
-
-    const QStringList antes = FilesWithContent(pasta.path());
-    iniciar();
-    EXPECT_TRUE(QFileInfo::exists(FFolder.MainDatabase()));
-    EXPECT_EQ(antes, FilesWithContent(pasta.path()));
-    EXPECT_TRUE(
-        FLogger->TextsAt(FakeLogger::lvInfo).last().endsWith(QStringLiteral("nada é movido.")));
+    // Another database of the program: a new one, with the demonstration rows.
+    MakeMainConnection(FFolder.MainDatabase(), AppContainer::kVersaoRequerida,
+                       std::make_shared<TSQLiteUtilFactory>())
+        ->Connect();
 
     iniciar();
     EXPECT_EQ(
@@ -250,6 +250,105 @@ TEST_F(AppContainerTest, AStartWithoutTheDatabaseMovesNothingAndTheRealDatabaseG
                   "Recuperação de imagens concluída: 0 restaurada(s), 1 trazida(s) de volta de "
                   "[Recuperadas], 0 movida(s) para [Recuperadas]."),
               ultimaConcluida());
+}
+
+// What a program folder holds beside a missing main database: files of
+// its evaluations folder, relative to it, each written with its own name.
+struct TPastaSemBanco {
+    const char *Name;
+    QStringList Arquivos;
+    // Whether the images are of evaluations a new database would not name.
+    bool Recusada;
+};
+
+void PrintTo(const TPastaSemBanco &pasta, std::ostream *os) {
+    *os << pasta.Name;
+}
+
+const QString kDemonstracao1 = QStringLiteral("F0136417 - S00001.jpg");
+const QString kDemonstracao2 = QStringLiteral("F0011452 - S00001.jpg");
+
+// A start that finds no main database creates it, with the demonstration
+// evaluations, only when the evaluations folder holds no image of another
+// evaluation: otherwise it is refused with nothing created and the folder as
+// it was, since the images belong to a database that is not there.
+class AStartWithoutTheDatabase : public AppContainerTest,
+                                 public testing::WithParamInterface<TPastaSemBanco> {};
+
+TEST_P(AStartWithoutTheDatabase, CreatesItOnlyBesideNoImageOfAnotherEvaluation) {
+    const QString pasta = FFolder.FilePath(QStringLiteral("Avaliacoes"));
+    for (const QString &arquivo : GetParam().Arquivos) {
+        ASSERT_TRUE(QDir(pasta).mkpath(QFileInfo(arquivo).path()));
+        WriteFileBytes(QDir(pasta).filePath(arquivo), arquivo.toUtf8());
+    }
+    const QStringList antes = FilesWithContent(pasta);
+
+    if (GetParam().Recusada) {
+        EXPECT_EQ(
+            QStringLiteral(
+                "O banco de dados [%1], indicado em DATFile no Wumo.ini, não foi encontrado, e a "
+                "pasta de avaliações [%2] contém imagens de avaliações. Para não criar um banco de "
+                "dados novo no lugar do seu, o Wumo será fechado. Para continuar:\n"
+                "- coloque o banco de dados de volta em [%1] ou corrija DATFile no Wumo.ini;\n"
+                "- para restaurar uma cópia de segurança, mova as imagens da pasta de avaliações "
+                "para outra pasta, abra o Wumo e restaure a cópia;\n"
+                "- para começar do zero, esvazie a pasta de avaliações e abra o Wumo novamente.")
+                .arg(FFolder.MainDatabase(), pasta),
+            ExceptionMessage<EAppBusinessException>([this] { FContainer->Startup(); }));
+        EXPECT_EQ(QStringList(), FFolder.Entries().filter(QStringLiteral("Wumo.dat")));
+    } else {
+        FContainer->Startup();
+        EXPECT_EQ(QStringLiteral("Exemplo 1\nExemplo 2\n"),
+                  RunSqlite3(FFolder.MainDatabase(),
+                             QStringLiteral("SELECT Nome FROM Candidato ORDER BY ID;")));
+    }
+    EXPECT_EQ(antes, FilesWithContent(pasta));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pasta, AStartWithoutTheDatabase,
+    testing::Values(
+        TPastaSemBanco{"ASheetImage", {QStringLiteral("F0000003 - S00001.jpg")}, true},
+        TPastaSemBanco{
+            "ASheetImageOfALot", {QStringLiteral("L000002 F0000003 - S00002.jpg")}, true},
+        TPastaSemBanco{"AnImageSetAsideForItsDeletion",
+                       {QStringLiteral("F0000004 - S00001.jpg.excluindo")},
+                       true},
+        TPastaSemBanco{"TheDemonstrationSheetsAndAnother",
+                       {kDemonstracao1, kDemonstracao2, QStringLiteral("F0000003 - S00001.jpg")},
+                       true},
+        TPastaSemBanco{"Nothing", {}, false},
+        TPastaSemBanco{"TheDemonstrationSheets", {kDemonstracao1, kDemonstracao2}, false},
+        TPastaSemBanco{"TheDemonstrationSheetsSetAsideForTheirDeletion",
+                       {kDemonstracao1 + QStringLiteral(".excluindo"), kDemonstracao2},
+                       false},
+        TPastaSemBanco{"NoSheetImageDirectlyInTheFolder",
+                       {QStringLiteral("Minha foto.jpg"), QStringLiteral("notas.txt.excluindo"),
+                        QStringLiteral("F0000003 - S00001.png"),
+                        QStringLiteral("Recuperadas/F0000003 - S00001.jpg")},
+                       false}),
+    [](const testing::TestParamInfo<TPastaSemBanco> &info) {
+        return std::string(info.param.Name);
+    });
+
+// An SQLite file that holds no table yet is built into a new database whose
+// rows name none of the images beside it: the start moves none of them.
+TEST_F(AppContainerTest, ADatabaseFileWithNoTablesIsBuiltAndTheStartMovesNoImage) {
+    RunSqlite3(FFolder.MainDatabase(), QStringLiteral("CREATE TABLE x (a); DROP TABLE x;"));
+    ASSERT_LT(0, QFileInfo(FFolder.MainDatabase()).size());
+    const QString pasta = FFolder.FilePath(QStringLiteral("Avaliacoes"));
+    for (const QString &nome :
+         {QStringLiteral("F0000003 - S00001.jpg"), QStringLiteral("L000002 F0000003 - S00002.jpg"),
+          QStringLiteral("F0000004 - S00001.jpg.excluindo")})
+        WriteFileBytes(QDir(pasta).filePath(nome), nome.toUtf8());
+    const QStringList antes = FilesWithContent(pasta);
+
+    FContainer->Startup();
+
+    EXPECT_EQ(antes, FilesWithContent(pasta));
+    EXPECT_EQ(QStringLiteral("Exemplo 1\nExemplo 2\n"),
+              RunSqlite3(FFolder.MainDatabase(),
+                         QStringLiteral("SELECT Nome FROM Candidato ORDER BY ID;")));
 }
 
 TEST_F(AppContainerTest, EverySingleInstanceIsMadeOnceForTheRun) {
@@ -335,25 +434,23 @@ TEST_F(AppContainerTest, TheProgramsLoggerWritesItsStartLinesUnderTheProgramFold
         << log.toStdString();
 }
 
-// A save of the configuration cut short between Qt's writing the new file
-// under a temporary name and its renaming leaves that file beside
-// "Wumo.ini": the next start removes it, and only it.
-TEST_F(AppContainerTest, AStartRemovesWhatAnInterruptedSaveOfTheConfigurationLeft) {
+// Files beside "Wumo.ini" are the user's (copies of the settings among
+// them): a start leaves every one as it is.
+TEST_F(AppContainerTest, AStartLeavesTheFilesBesideTheConfigurationAsTheyAre) {
     const QString configuracao = FFolder.FilePath(QStringLiteral("Wumo.ini"));
     const QByteArray antes = ReadFileBytes(configuracao);
-    const QString deixado = configuracao + QStringLiteral(".koALpp");
-    WriteFileBytes(deixado, antes);
-    const QStringList outros{configuracao + QStringLiteral(".bak"),
-                             configuracao + QStringLiteral(".koALp9"),
-                             FFolder.FilePath(QStringLiteral("Outro.ini.koALpp"))};
-    for (const QString &arquivo : outros)
-        WriteFileBytes(arquivo, "do usuário");
+    QStringList arquivos;
+    for (const char *sufixo : {".backup", ".antigo", ".ORIGEM", ".koALpp", ".bak"})
+        arquivos << configuracao + QString::fromUtf8(sufixo);
+    arquivos << FFolder.FilePath(QStringLiteral("Outro.ini.koALpp"));
+    for (const QString &arquivo : arquivos)
+        WriteFileBytes(arquivo, "do usuário " + arquivo.toUtf8());
 
     FContainer->Startup();
 
-    EXPECT_FALSE(QFileInfo::exists(deixado));
-    for (const QString &arquivo : outros)
-        EXPECT_EQ("do usuário", ReadFileBytes(arquivo)) << arquivo.toStdString();
+    for (const QString &arquivo : arquivos)
+        EXPECT_EQ("do usuário " + arquivo.toUtf8(), ReadFileBytes(arquivo))
+            << arquivo.toStdString();
     EXPECT_EQ(antes, ReadFileBytes(configuracao));
 }
 

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <QDir>
@@ -186,6 +187,80 @@ TEST(MainDatabase, AMigrationThatFailsPartWayLeavesTheFileAsItWas) {
     connection->Disconnect();
     EXPECT_EQ(before, FileSha256(db.Path()));
     EXPECT_EQ(QStringList{QStringLiteral("Wumo.dat")}, QDir(db.Folder()).entryList(QDir::Files | QDir::Hidden));
+}
+
+// A database another tool switched to WAL, whose last committed change is
+// still in its "-wal" file only. Its change is in the file the failed
+// migration puts back, and none of the failed versions is, also when
+// another program keeps the database open, so that the WAL outlives the
+// migration's close.
+TEST(MainDatabase, AFailedMigrationOfAWalDatabaseKeepsEveryCommittedChange) {
+    // The other program's connection: it does not move the WAL into the
+    // file when it closes.
+    const QString alteracao =
+        QStringLiteral(".dbconfig no_ckpt_on_close on\n"
+                       "INSERT INTO Grupo (NomeGrupo, GrupoPai) VALUES ('Do usuário', 1);");
+    for (const bool abertoPorOutro : {false, true}) {
+        SCOPED_TRACE(abertoPorOutro);
+        const TempDatabase db;
+        db.MigrateTo(27);
+        db.Sqlite3(QStringLiteral("PRAGMA journal_mode = WAL;"
+                                  "CREATE TRIGGER Falha BEFORE INSERT ON Versao WHEN NEW.NumVersao = 29 "
+                                  "BEGIN SELECT RAISE(ABORT, 'falha injetada'); END;"));
+        std::optional<TravaDoBanco> outro;
+        if (abertoPorOutro)
+            outro.emplace(db.Path(), alteracao);
+        else
+            db.Sqlite3(alteracao);
+        ASSERT_LT(0, QFileInfo(db.Path() + QStringLiteral("-wal")).size());
+
+        const auto connection = db.Connection(30);
+        EXPECT_EQ(QStringLiteral("Falha ao inserir na tabela Versao. [falha injetada]"),
+                  ExceptionMessage<EDBError>([&] { connection->Connect(); }));
+        EXPECT_EQ(27, connection->GetModelVersion());
+        connection->Disconnect();
+        outro.reset();
+        EXPECT_EQ(QStringLiteral("27\nWumo\nDo usuário\n"),
+                  db.Sqlite3(QStringLiteral("SELECT MAX(NumVersao) FROM Versao;"
+                                            "SELECT NomeGrupo FROM Grupo ORDER BY ID;")));
+        EXPECT_EQ(QStringList{QStringLiteral("Wumo.dat")},
+                  QDir(db.Folder()).entryList(QDir::Files | QDir::Hidden));
+    }
+}
+
+// While another program reads an older state of a WAL database, the WAL
+// cannot be moved into the file before the migration, and a copy of the file
+// would miss what is only in the WAL: the database is refused as in use,
+// with no version applied and no copy left. Once the reader lets go, a
+// migration that fails puts the file back with the change in it.
+TEST(MainDatabase, AWalDatabaseThatCannotBeCopiedWholeIsRefusedAsInUse) {
+    const TempDatabase db;
+    db.MigrateTo(27);
+    db.Sqlite3(QStringLiteral("PRAGMA journal_mode = WAL;"
+                              "CREATE TRIGGER Falha BEFORE INSERT ON Versao WHEN NEW.NumVersao = 29 "
+                              "BEGIN SELECT RAISE(ABORT, 'falha injetada'); END;"));
+    const auto connection = db.Connection(30);
+    connection->Connection().SetEsperaPorBloqueio(std::chrono::milliseconds(100));
+    {
+        const TravaDoBanco leitor(db.Path(), QStringLiteral("BEGIN; SELECT count(*) FROM Grupo;"));
+        db.Sqlite3(QStringLiteral(".dbconfig no_ckpt_on_close on\n"
+                                  "INSERT INTO Grupo (NomeGrupo, GrupoPai) VALUES ('Do usuário', 1);"));
+
+        EXPECT_EQ(QStringLiteral("O banco de dados [%1] está em uso por outro programa. Feche-o e inicie o "
+                                 "Wumo novamente.")
+                      .arg(db.Path()),
+                  ExceptionMessage<EAppBusinessException>([&] { connection->Connect(); }));
+        EXPECT_FALSE(connection->Connection().IsOpen());
+        EXPECT_FALSE(QFileInfo::exists(db.Path() + QStringLiteral(".migracao")));
+    }
+    EXPECT_EQ(QStringLiteral("27\n"), db.Sqlite3(QStringLiteral("SELECT MAX(NumVersao) FROM Versao;")));
+
+    EXPECT_EQ(QStringLiteral("Falha ao inserir na tabela Versao. [falha injetada]"),
+              ExceptionMessage<EDBError>([&] { connection->Connect(); }));
+    connection->Disconnect();
+    EXPECT_EQ(QStringLiteral("27\nWumo\nDo usuário\n"),
+              db.Sqlite3(QStringLiteral("SELECT MAX(NumVersao) FROM Versao;"
+                                        "SELECT NomeGrupo FROM Grupo ORDER BY ID;")));
 }
 
 // The copy kept before a migration is written in blocks of 1 MiB; a last

@@ -12,6 +12,8 @@
 #include "App/Repository/IConnection.h"
 #include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/ConfirmarGravacao.h"
+#include "Infra/Repository/SqliteQuery.h"
+#include "Infra/Repository/TDAOConnection.h"
 
 namespace {
 
@@ -19,6 +21,10 @@ const QString kMemoryDatabase = QStringLiteral(":memory:");
 const qint64 kBloco = 1 << 20;
 
 QString Journal(const QString &arquivo) { return arquivo + QStringLiteral("-journal"); }
+
+QString Wal(const QString &arquivo) { return arquivo + QStringLiteral("-wal"); }
+
+QString Shm(const QString &arquivo) { return arquivo + QStringLiteral("-shm"); }
 
 QString CopiaDe(const QString &arquivo) { return arquivo + QStringLiteral(".migracao"); }
 
@@ -63,9 +69,28 @@ void Remover(const QString &arquivo) {
         throw EDBError(QStringLiteral("Falha ao excluir [%1].").arg(arquivo));
 }
 
-// The database file as it was before the migration, kept beside it (with
-// its journal, when there is one) until the migration has succeeded. A file
-// with no content yet was made by this connect and has nothing to keep.
+// A database that another tool put in WAL mode keeps its last commits in
+// its "-wal" file until a checkpoint moves them into the file itself: the
+// file alone would miss them. Moves every one in and empties the WAL; while
+// another connection reads, the checkpoint cannot complete, and the database
+// is then refused as in use. On a database not in WAL mode this does
+// nothing.
+void TransferirWal(IConnection &connection) {
+    SqliteQuery checkpoint(dynamic_cast<TDAOConnection &>(connection).Connection(),
+                           QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);"));
+    checkpoint.Open();
+    // The first column is 1 when the checkpoint could not complete.
+    if (checkpoint.Eof() || checkpoint.Field(0).AsInteger() != 0)
+        throw EBancoDeDadosEmUso(
+            QStringLiteral("O WAL do banco de dados [%1] não pôde ser transferido para o arquivo antes "
+                           "da migração: outra conexão ainda o lê.")
+                .arg(connection.Database()));
+}
+
+// The database file as it was before the migration, with every committed
+// change in it, kept beside it (with its journal, when there is one) until
+// the migration has succeeded. A file with no content yet was made by this
+// connect and has nothing to keep.
 class TCopiaAntesDaMigracao {
 public:
     explicit TCopiaAntesDaMigracao(IConnection &connection)
@@ -75,6 +100,7 @@ public:
         FVazio = QFileInfo(FArquivo).size() == 0;
         if (FVazio)
             return;
+        TransferirWal(FConnection);
         Copiar(FArquivo, CopiaDe(FArquivo));
         FComJournal = QFileInfo::exists(Journal(FArquivo));
         if (FComJournal)
@@ -95,6 +121,11 @@ public:
                 Remover(Journal(FArquivo));
                 return;
             }
+            // The failed versions' frames that a WAL still holds (when another
+            // connection kept it open past the close) would be played into the
+            // copy: they go before the copy takes the file's place.
+            Remover(Wal(FArquivo));
+            Remover(Shm(FArquivo));
             Renomear(CopiaDe(FArquivo), FArquivo);
             // A journal left beside the restored file would be played into it.
             if (FComJournal)

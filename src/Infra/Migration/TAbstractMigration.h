@@ -10,16 +10,18 @@ class IConnection;
 // own that ends with the version's row in Versao. Work that cannot run inside
 // a transaction goes before (BeforeVersion) or after it (AfterVersion).
 // Before the first change the database file (and any journal) is copied
-// beside it; when a version fails, the file is closed and put back from the
-// copy, so a failed migration leaves the file exactly as it was.
+// beside it, once a WAL's commits are moved into it; when a version fails,
+// the file is closed and put back from the copy, so a failed migration
+// leaves the database exactly as it was.
 class TAbstractMigration : public IMigration {
 public:
     explicit TAbstractMigration(std::shared_ptr<IConnection> connection);
 
     // Raises EDBError when the database is newer than versaoNecessaria,
-    // without writing anything; a failing version is raised again once the
-    // file is back as it was before the migration (the connection is then
-    // closed).
+    // without writing anything, and EBancoDeDadosEmUso, before any version,
+    // when another connection's read keeps a WAL from being moved into the
+    // file; a failing version is raised again once the file is back as it
+    // was before the migration (the connection is then closed).
     void Migrate(int versaoNecessaria) override;
 
 protected:

@@ -22,6 +22,7 @@ TDAOConnectionWithMigration::TDAOConnectionWithMigration(std::shared_ptr<IMigrat
     : FMigrationFactory(std::move(migrationFactory)), FVersionRequired(versionRequired) {}
 
 void TDAOConnectionWithMigration::Connect() {
+    FBancoNovo = false;
     // An empty file would otherwise be built into a fresh database with
     // the demonstration rows, hiding that the user's data is gone.
     const QFileInfo arquivo(Database());
@@ -33,9 +34,12 @@ void TDAOConnectionWithMigration::Connect() {
             Disconnect();
             RecusarArquivo(Database(), QStringLiteral("danificado"));
         }
-        // The migration would build this program's tables into another
+        // Every database of this program keeps its version in Versao, made
+        // before anything else; one that holds nothing yet is a new one. The
+        // migration would build this program's tables into another
         // program's database.
-        if (DeOutroPrograma()) {
+        const bool novo = !TemObjetos();
+        if (!novo && !ColumnExists(QStringLiteral("Versao"), QStringLiteral("NumVersao"))) {
             Disconnect();
             throw EAppBusinessException(
                 QStringLiteral("O arquivo [%1] não é um banco de dados do Wumo. Verifique o arquivo indicado em "
@@ -43,6 +47,7 @@ void TDAOConnectionWithMigration::Connect() {
                     .arg(Database()));
         }
         Migrar();
+        FBancoNovo = novo;
     } catch (const std::exception &e) {
         // Another program holds the file: it is neither damaged nor to be
         // migrated now, and stays closed as it is.
@@ -54,13 +59,11 @@ void TDAOConnectionWithMigration::Connect() {
     }
 }
 
-bool TDAOConnectionWithMigration::DeOutroPrograma() {
-    // Every database of this program keeps its version in Versao, made
-    // before anything else; one that holds nothing yet is a new one.
+bool TDAOConnectionWithMigration::TemObjetos() {
     SqliteQuery objetos(Connection(),
                         QStringLiteral("SELECT 1 FROM sqlite_master WHERE name NOT LIKE 'sqlite!_%' ESCAPE '!' LIMIT 1;"));
     objetos.Open();
-    return !objetos.Eof() && !ColumnExists(QStringLiteral("Versao"), QStringLiteral("NumVersao"));
+    return !objetos.Eof();
 }
 
 void TDAOConnectionWithMigration::Migrar() {

@@ -19,6 +19,10 @@ public:
     TDAOConnectionWithMigration(std::shared_ptr<IMigrationFactory> migrationFactory, int versionRequired);
 
     void Connect() override;
+    // True when the last Connect found the file holding nothing (a file it
+    // created, or an SQLite file with no table yet): whatever the database
+    // holds now was made by that connect.
+    bool BancoNovo() const { return FBancoNovo; }
 
     // True when SQLite's quick check finds the open file sound; a file that
     // is not an SQLite database at all is not. A file locked by another
@@ -26,11 +30,11 @@ public:
     static bool PassesQuickCheck(SqliteConnection &connection);
 
 private:
-    // True for a database that holds something but not this program's
-    // version table.
-    bool DeOutroPrograma();
+    // True when the database holds a table, view, index or trigger.
+    bool TemObjetos();
     void Migrar();
 
     std::shared_ptr<IMigrationFactory> FMigrationFactory;
     int FVersionRequired;
+    bool FBancoNovo = false;
 };
