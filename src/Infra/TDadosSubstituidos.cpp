@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "App/IOperacoesDeArquivo.h"
 #include "Domain/Model/ILoggerService.h"
 #include "Domain/Model/PlatformExceptions.h"
-#include "Infra/RenomearArquivo.h"
 
 namespace {
 
@@ -35,8 +35,9 @@ QString PastaDaLixeira() {
 
 } // namespace
 
-TDadosSubstituidos::TDadosSubstituidos(QString pastaDoBanco, ILoggerService &logger)
-    : FPastaDoBanco(std::move(pastaDoBanco)), FLogger(logger) {
+TDadosSubstituidos::TDadosSubstituidos(QString pastaDoBanco, ILoggerService &logger,
+                                       IOperacoesDeArquivo &operacoes)
+    : FPastaDoBanco(std::move(pastaDoBanco)), FLogger(logger), FOperacoes(operacoes) {
 }
 
 void TDadosSubstituidos::Guardar(const QString &caminho) {
@@ -56,8 +57,10 @@ bool TDadosSubstituidos::MoverParaALixeira(const QString &caminho) {
     }
     const QFileInfo destino(noLixo);
     const QString arquivos = QFileInfo(lixeira + QStringLiteral("/files")).canonicalFilePath();
-    if (QFileInfo(destino.absolutePath()).canonicalFilePath() == arquivos)
+    if (QFileInfo(destino.absolutePath()).canonicalFilePath() == arquivos) {
+        FLixeira = true;
         return true;
+    }
     // Another trash took it (one of another disk): it is brought out of
     // there, with the note that trash keeps beside it.
     FLogger.WarnFmt(QStringLiteral("A lixeira guardou [%s] fora de [%s]."), {noLixo, arquivos});
@@ -88,5 +91,5 @@ void TDadosSubstituidos::GuardarNaPasta(const QString &caminho) {
         throw EInOutError(
             QStringLiteral("Não foi possível guardar [%1]: [%2] já existe.").arg(caminho, destino));
     FLogger.InfoFmt(QStringLiteral("Guardando [%s] em [%s]."), {caminho, destino});
-    RenomearArquivo(caminho, destino);
+    FOperacoes.Renomear(caminho, destino);
 }

@@ -19,6 +19,7 @@
 #include "Infra/IFormularioProgresso.h"
 #include "Infra/IMessageBox.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
+#include "Infra/TDadosSubstituidos.h"
 #include "Infra/TTrocaDeRestauracao.h"
 #include "Infra/TZipReader.h"
 
@@ -153,15 +154,19 @@ bool TProcessoRestore::ExecutarAntes() {
 
 void TProcessoRestore::ExecutarOperacao() {
     try {
-        const QString guardados = Restaurar();
+        const TGuardados guardados = Restaurar();
         ConfiguracaoService().Value().DataUltimoRestore = QDateTime::currentDateTime();
         SalvarConfiguracao();
         Logger().Info(QStringLiteral("Processo de restore concluido."));
         QString mensagem =
             QStringLiteral("Processo de restauração da cópia de segurança finalizado!");
-        if (!guardados.isEmpty())
-            mensagem +=
-                QStringLiteral(" Os dados substituídos foram guardados em [%1].").arg(guardados);
+        // With no folder named, everything went to the trash.
+        if (!guardados.Pastas.isEmpty()) {
+            mensagem += QStringLiteral(" Os dados substituídos foram guardados em [%1].")
+                            .arg(guardados.Pastas.join(QStringLiteral("] e [")));
+            if (guardados.Lixeira)
+                mensagem += QStringLiteral(" Parte deles foi enviada para a lixeira.");
+        }
         Mensagens().Exibir(mensagem, tmInformacao, bmOK, bpPrimeiro);
     } catch (const std::exception &e) {
         const QString mensagem = QString::fromUtf8(e.what());
@@ -181,7 +186,7 @@ void TProcessoRestore::ExecutarOperacao() {
     }
 }
 
-QString TProcessoRestore::Restaurar() {
+TProcessoRestore::TGuardados TProcessoRestore::Restaurar() {
     const TLocais locais = Locais();
     Logger().InfoFmt(QStringLiteral("Realizando o restore do arquivo: [%s]."), {FNomeArquivoBackup});
     Logger().InfoFmt(QStringLiteral("Utilizando o diretorio base: [%s]."), {Base()});
@@ -193,7 +198,8 @@ QString TProcessoRestore::Restaurar() {
     VerificarEspacoLivre(plano, {QFileInfo(banco).absolutePath(), QFileInfo(pasta).absolutePath()},
                          FLimites.MargemLivre);
 
-    TTrocaDeRestauracao troca = TTrocaDeRestauracao::Iniciar(Base(), banco, pasta, Logger());
+    TTrocaDeRestauracao troca =
+        TTrocaDeRestauracao::Iniciar(Base(), banco, pasta, Logger(), Operacoes());
     try {
         const QString novaPasta = troca.NovaPasta();
         // An archive without images gives an empty evaluations folder.
@@ -225,17 +231,20 @@ QString TProcessoRestore::Restaurar() {
     }
     FTrocaConcluida = true;
 
+    TDadosSubstituidos substituidos(QFileInfo(banco).absolutePath(), Logger(), Operacoes());
     try {
-        const QString guardados = troca.Concluir();
+        troca.Concluir(substituidos);
         troca.Encerrar();
-        return guardados;
     } catch (const std::exception &e) {
         // The restored data is in place; the journal stays, so the next start
         // puts away what is still in the staging folder.
         Logger().ErrorFmt(QStringLiteral("Falha ao guardar os dados substituídos. Mensagem [%s]."),
                           {QString::fromUtf8(e.what())});
-        return troca.Locais().PreparacaoDoBanco;
     }
+    TGuardados guardados{troca.AnterioresComDados(), substituidos.Lixeira()};
+    if (!substituidos.Pasta().isEmpty())
+        guardados.Pastas.prepend(substituidos.Pasta());
+    return guardados;
 }
 
 void TProcessoRestore::DesfazerTroca(TTrocaDeRestauracao &troca, const std::exception_ptr &falha) {

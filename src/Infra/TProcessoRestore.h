@@ -4,6 +4,8 @@
 #include <exception>
 #include <optional>
 
+#include <QStringList>
+
 #include "Infra/TAbstractProcessoBackupRestore.h"
 
 class TTrocaDeRestauracao;
@@ -24,15 +26,18 @@ struct TLimitesDaRestauracao {
 // into a staging folder beside the live data; the staged database must be
 // a sound SQLite file at a version this program can open. Entries are held
 // to their declared sizes and to the limits, and the declared sizes must
-// fit in the free space. Only then are the live database (with its
-// journal) and folder moved aside and the staged ones moved in, each move
-// checked and journaled (a crash is undone or finished at the next start);
-// a failure moves back exactly what was moved. When that move back fails
-// too, the swap stays pending for the next start to undo, the database stays
-// closed and ERestauracaoNaoDesfeita ends the program; any other failure's box
-// says whether the data from before or the archive's is in place. The old
-// data goes to the trash, or to a dated folder beside the database that the
-// final message names.
+// fit in the free space. Only then, with every staged file and folder
+// synced, are the live database (with its journal) and folder moved aside
+// and the staged ones moved in, each move checked, synced and journaled (a
+// crash is undone or finished at the next start); a failure moves back
+// exactly what was moved. When that move back fails too, the swap stays
+// pending for the next start to undo, the database stays closed and
+// ERestauracaoNaoDesfeita ends the program; any other failure's box says
+// whether the data from before or the archive's is in place. Once the moves
+// are synced, the old data goes to the trash, or to a dated folder beside
+// the database; the final message names every folder that holds part of it,
+// and the trash when part went there too. The swap's renames, syncs and
+// journal writes go through the file operations.
 class TProcessoRestore final : public TAbstractProcessoBackupRestore {
 public:
     // versaoRequerida: the newest schema version this program opens.
@@ -52,8 +57,15 @@ protected:
     std::optional<QString> MotivoParaNaoAbrirBancoDeDados() const override;
 
 private:
-    // Answers where the replaced data was put when not in the trash.
-    QString Restaurar();
+    // Where the data the restore replaced is.
+    struct TGuardados {
+        // The folders that hold part of it.
+        QStringList Pastas;
+        // Whether part of it went to the trash.
+        bool Lixeira = false;
+    };
+
+    TGuardados Restaurar();
     // Puts back what the swap moved after falha and discards the staging
     // folders. Raises ERestauracaoNaoDesfeita, wrapping falha, when the old
     // data cannot be put back.

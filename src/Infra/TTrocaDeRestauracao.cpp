@@ -3,9 +3,6 @@
 #include <exception>
 #include <utility>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,9 +11,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "App/IOperacoesDeArquivo.h"
 #include "Domain/Model/ILoggerService.h"
 #include "Domain/Model/PlatformExceptions.h"
-#include "Infra/RenomearArquivo.h"
 #include "Infra/TDadosSubstituidos.h"
 
 namespace {
@@ -27,18 +24,35 @@ const QString kPasta = QStringLiteral("pasta");
 const QString kPreparacaoDoBanco = QStringLiteral("preparacaoDoBanco");
 const QString kPreparacaoDaPasta = QStringLiteral("preparacaoDaPasta");
 const QString kPasso = QStringLiteral("passo");
+const QString kIdentidades = QStringLiteral("identidades");
+// The keys of the identities, by move.
+const QString kMovidos[] = {QStringLiteral("diarioDoBanco"), kBanco, kPasta,
+                            QStringLiteral("novoBanco"), QStringLiteral("novaPasta")};
+// What each move moves, for the user.
+const QString kNomesDosMovidos[] = {QStringLiteral("o diário do banco de dados anterior"),
+                                    QStringLiteral("o banco de dados anterior"),
+                                    QStringLiteral("a pasta de avaliações anterior"),
+                                    QStringLiteral("o banco de dados da cópia de segurança"),
+                                    QStringLiteral("a pasta de avaliações da cópia de segurança")};
 
-QString Diario(const QString &programFolder) {
+const QDir::Filters kTodasAsEntradas =
+    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+QString DiarioEm(const QString &programFolder) {
     return QDir(programFolder).filePath(QStringLiteral(".wumo-restauracao.json"));
 }
 
-QString DiarioNovo(const QString &programFolder) {
-    return Diario(programFolder) + QStringLiteral(".novo");
+QString NovoDiario(const QString &programFolder) {
+    return DiarioEm(programFolder) + QStringLiteral(".novo");
 }
 
-bool Existe(const QString &caminho) {
-    const QFileInfo info(caminho);
-    return info.exists() || info.isSymLink();
+QString Pai(const QString &caminho) {
+    return QFileInfo(caminho).absolutePath();
+}
+
+bool EhPastaReal(const QString &caminho) {
+    const std::optional<TIdentidadeDeArquivo> identidade = TIdentidadeDeArquivo::De(caminho);
+    return identidade && identidade->Tipo == TIdentidadeDeArquivo::tiPasta;
 }
 
 QString CriarPreparacao(const QString &pai) {
@@ -50,32 +64,24 @@ QString CriarPreparacao(const QString &pai) {
     return pasta.path();
 }
 
-// Makes what was written to the folder's entries survive a power failure.
-void SincronizarPasta(const QString &pasta) {
-    const int fd = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 } // namespace
 
 TTrocaDeRestauracao::TTrocaDeRestauracao(QString programFolder, TLocais locais, int passo,
-                                         ILoggerService &logger)
+                                         std::optional<TIdentidades> identidades,
+                                         ILoggerService &logger, IOperacoesDeArquivo &operacoes)
     : FProgramFolder(std::move(programFolder)), FLocais(std::move(locais)), FPasso(passo),
-      FLogger(&logger) {
+      FIdentidades(std::move(identidades)), FLogger(&logger), FOperacoes(&operacoes) {
 }
 
 TTrocaDeRestauracao TTrocaDeRestauracao::Iniciar(const QString &programFolder, const QString &banco,
-                                                 const QString &pasta, ILoggerService &logger) {
-    TLocais locais{banco, pasta, CriarPreparacao(QFileInfo(banco).absolutePath()), {}};
-    const QString paiDaPasta = QFileInfo(pasta).absolutePath();
+                                                 const QString &pasta, ILoggerService &logger,
+                                                 IOperacoesDeArquivo &operacoes) {
+    TLocais locais{banco, pasta, CriarPreparacao(Pai(banco)), {}};
     try {
-        locais.PreparacaoDaPasta = paiDaPasta == QFileInfo(banco).absolutePath()
-                                       ? locais.PreparacaoDoBanco
-                                       : CriarPreparacao(paiDaPasta);
-        TTrocaDeRestauracao troca(programFolder, locais, -1, logger);
+        locais.PreparacaoDaPasta =
+            Pai(pasta) == Pai(banco) ? locais.PreparacaoDoBanco : CriarPreparacao(Pai(pasta));
+        TTrocaDeRestauracao troca(programFolder, locais, -1, std::nullopt, logger, operacoes);
+        troca.FPreparadaNestaExecucao = true;
         troca.Gravar();
         return troca;
     } catch (...) {
@@ -87,12 +93,14 @@ TTrocaDeRestauracao TTrocaDeRestauracao::Iniciar(const QString &programFolder, c
 }
 
 std::optional<TTrocaDeRestauracao> TTrocaDeRestauracao::Ler(const QString &programFolder,
-                                                            ILoggerService &logger) {
-    // A journal not yet renamed into place records nothing.
-    QFile::remove(DiarioNovo(programFolder));
-    QFile arquivo(Diario(programFolder));
-    if (!arquivo.exists())
+                                                            ILoggerService &logger,
+                                                            IOperacoesDeArquivo &operacoes) {
+    QFile arquivo(DiarioEm(programFolder));
+    if (!arquivo.exists()) {
+        // A first journal not yet renamed into place records nothing.
+        QFile::remove(NovoDiario(programFolder));
         return std::nullopt;
+    }
     if (!arquivo.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Não foi possível ler o arquivo [%1]: %2")
                               .arg(arquivo.fileName(), arquivo.errorString()));
@@ -111,7 +119,22 @@ std::optional<TTrocaDeRestauracao> TTrocaDeRestauracao::Ler(const QString &progr
             throw danificado();
     if (passo < -1 || passo > kResolvida)
         throw danificado();
-    return TTrocaDeRestauracao(programFolder, std::move(locais), passo, logger);
+    // A journal of an earlier version has none.
+    std::optional<TIdentidades> identidades;
+    if (json.contains(kIdentidades)) {
+        const QJsonObject objeto = json.value(kIdentidades).toObject();
+        identidades.emplace();
+        for (int i = 0; i < kUltimoPasso; ++i) {
+            const QJsonValue valor = objeto.value(kMovidos[i]);
+            if (valor.isNull())
+                continue;
+            (*identidades)[i] = TIdentidadeDeArquivo::DeJson(valor);
+            if (!(*identidades)[i])
+                throw danificado();
+        }
+    }
+    return TTrocaDeRestauracao(programFolder, std::move(locais), passo, std::move(identidades),
+                               logger, operacoes);
 }
 
 bool TTrocaDeRestauracao::EhPreparacao(const QString &nome) {
@@ -121,19 +144,57 @@ bool TTrocaDeRestauracao::EhPreparacao(const QString &nome) {
 
 void TTrocaDeRestauracao::Descartar(const QString &preparacao, TDadosSubstituidos &substituidos,
                                     ILoggerService &logger) {
-    const QDir anterior(QDir(preparacao).filePath(kAnterior));
+    DescartarPasta(preparacao, substituidos, logger, [](const QString &) { return false; });
+}
+
+void TTrocaDeRestauracao::DescartarPasta(
+    const QString &preparacao, TDadosSubstituidos &substituidos, ILoggerService &logger,
+    const std::function<bool(const QString &)> &copiaPreparada) {
+    if (!EhPastaReal(preparacao))
+        return;
+    const QString anterior = QDir(preparacao).filePath(kAnterior);
     try {
-        for (const QFileInfo &item : anterior.entryInfoList(QDir::AllEntries | QDir::Hidden |
-                                                            QDir::System | QDir::NoDotAndDotDot))
-            substituidos.GuardarNaPasta(item.absoluteFilePath());
+        // An "anterior" that is a link is left among the rest, never followed.
+        if (EhPastaReal(anterior)) {
+            for (const QFileInfo &item : QDir(anterior).entryInfoList(kTodasAsEntradas))
+                substituidos.GuardarNaPasta(item.absoluteFilePath());
+            QDir(preparacao).rmdir(kAnterior);
+        }
+        bool restaAlgo = false;
+        for (const QFileInfo &item : QDir(preparacao).entryInfoList(kTodasAsEntradas)) {
+            const QString caminho = item.absoluteFilePath();
+            if (!copiaPreparada(caminho)) {
+                restaAlgo = true;
+                continue;
+            }
+            logger.InfoFmt(EhPastaReal(caminho) ? QStringLiteral("Excluindo a pasta [%s].")
+                                                : QStringLiteral("Excluindo o arquivo [%s]."),
+                           {caminho});
+            const bool excluida =
+                EhPastaReal(caminho) ? QDir(caminho).removeRecursively() : QFile::remove(caminho);
+            restaAlgo = restaAlgo || !excluida;
+        }
+        if (restaAlgo) {
+            // Nothing proves what is left to be the archive's staged copy:
+            // it is kept, in its staging folder, where the user can find it.
+            logger.WarnFmt(QStringLiteral("A pasta [%s] contém o que não se comprova ser da "
+                                          "restauração e será guardada à parte."),
+                           {preparacao});
+            substituidos.Guardar(preparacao);
+            return;
+        }
     } catch (const std::exception &e) {
         logger.ErrorFmt(QStringLiteral("A pasta [%s] fica como está. Mensagem [%s]."),
                         {preparacao, QString::fromUtf8(e.what())});
         return;
     }
     logger.InfoFmt(QStringLiteral("Excluindo a pasta [%s]."), {preparacao});
-    if (!QDir(preparacao).removeRecursively())
+    if (!QDir().rmdir(preparacao))
         logger.WarnFmt(QStringLiteral("Não foi possível excluir a pasta [%s]."), {preparacao});
+}
+
+QString TTrocaDeRestauracao::Diario() const {
+    return DiarioEm(FProgramFolder);
 }
 
 QString TTrocaDeRestauracao::NovoBanco() const {
@@ -166,38 +227,168 @@ TTrocaDeRestauracao::TMovimento TTrocaDeRestauracao::Movimento(int passo) const 
     }
 }
 
+std::optional<TIdentidadeDeArquivo> TTrocaDeRestauracao::Ali(const QString &caminho) const {
+    for (const QString &preparacao : {FLocais.PreparacaoDoBanco, FLocais.PreparacaoDaPasta}) {
+        if (!caminho.startsWith(preparacao + QLatin1Char('/')))
+            continue;
+        for (QString pasta = Pai(caminho); pasta.size() >= preparacao.size(); pasta = Pai(pasta))
+            if (!EhPastaReal(pasta))
+                return std::nullopt;
+    }
+    return TIdentidadeDeArquivo::De(caminho);
+}
+
+TTrocaDeRestauracao::TEstado TTrocaDeRestauracao::Estado(int passo) const {
+    const TMovimento movimento = Movimento(passo);
+    const std::optional<TIdentidadeDeArquivo> naOrigem = Ali(movimento.De);
+    const std::optional<TIdentidadeDeArquivo> noDestino = Ali(movimento.Para);
+    const bool preparado = passo > 3;
+    if (!FIdentidades) {
+        // Only existence is known: a staged copy still staged was not moved,
+        // and whether one was moved cannot be told.
+        if (preparado)
+            return naOrigem ? TEstado::NaoFeito : TEstado::Incerto;
+        if (noDestino)
+            return TEstado::Feito;
+        return naOrigem ? TEstado::NaoFeito : TEstado::NaoPlanejado;
+    }
+    const std::optional<TIdentidadeDeArquivo> &movido = (*FIdentidades)[passo - 1];
+    if (!movido)
+        return TEstado::NaoPlanejado;
+    const bool estaNaOrigem = naOrigem == movido;
+    const bool estaNoDestino = noDestino == movido;
+    if (preparado) {
+        if (estaNoDestino && !naOrigem)
+            return TEstado::Feito;
+        // The live place holds the live data yet, nothing or an occupant.
+        if (estaNaOrigem && !estaNoDestino)
+            return TEstado::NaoFeito;
+        return TEstado::Incerto;
+    }
+    // The live place is empty, taken by an occupant or by the staged copy.
+    if (estaNoDestino)
+        return TEstado::Feito;
+    if (estaNaOrigem && !noDestino)
+        return TEstado::NaoFeito;
+    return TEstado::Incerto;
+}
+
+TTrocaDeRestauracao::TDiagnostico TTrocaDeRestauracao::Diagnosticar() const {
+    TDiagnostico diagnostico;
+    // An undo puts the moves back from the last without recording it: the
+    // moves done are always the first ones, up to the step recorded or the
+    // move after it, whose record may not have been written.
+    bool haNaoFeito = false;
+    bool proximoVisto = false;
+    for (int passo = 1; passo <= kUltimoPasso; ++passo) {
+        const TEstado estado = Estado(passo);
+        if (estado == TEstado::NaoPlanejado)
+            continue;
+        const TMovimento movimento = Movimento(passo);
+        const QString &nome = kNomesDosMovidos[passo - 1];
+        if (Concluida() && passo <= 3 && estado != TEstado::Feito) {
+            // A finished swap whose put-away was cut short: this part of the
+            // replaced data is already away.
+            diagnostico.DadosNoLugar = false;
+            diagnostico.Encontrado
+                << QStringLiteral("%1 não está mais em [%2]").arg(nome, movimento.Para);
+            continue;
+        }
+        const bool depoisDoProximo = passo > FPasso && proximoVisto;
+        proximoVisto = proximoVisto || passo > FPasso;
+        if (estado == TEstado::Incerto ||
+            (estado == TEstado::Feito && (haNaoFeito || depoisDoProximo)))
+            diagnostico.Confere = false;
+        haNaoFeito = haNaoFeito || estado == TEstado::NaoFeito;
+        diagnostico.TodasFeitas = diagnostico.TodasFeitas && estado == TEstado::Feito;
+        if (passo <= 3)
+            diagnostico.DadosNoLugar = diagnostico.DadosNoLugar && estado == TEstado::NaoFeito;
+        if (estado == TEstado::Incerto) {
+            diagnostico.Encontrado << QStringLiteral("%1 não está em [%2] nem em [%3]")
+                                          .arg(nome, movimento.De, movimento.Para);
+            continue;
+        }
+        const QString &onde = estado == TEstado::Feito ? movimento.Para : movimento.De;
+        diagnostico.Encontrado << QStringLiteral("%1 está em [%2]").arg(nome, onde);
+        if (passo <= 3)
+            diagnostico.Anteriores << onde;
+    }
+    return diagnostico;
+}
+
+void TTrocaDeRestauracao::SincronizarPreparacao() {
+    for (const QFileInfo &item : QDir(NovaPasta()).entryInfoList(kTodasAsEntradas)) {
+        const std::optional<TIdentidadeDeArquivo> identidade =
+            TIdentidadeDeArquivo::De(item.absoluteFilePath());
+        if (identidade && identidade->Tipo == TIdentidadeDeArquivo::tiArquivo)
+            FOperacoes->Sincronizar(item.absoluteFilePath());
+    }
+    FOperacoes->Sincronizar(NovoBanco());
+    FOperacoes->Sincronizar(NovaPasta());
+    FOperacoes->Sincronizar(FLocais.PreparacaoDaPasta);
+    if (FLocais.PreparacaoDoBanco != FLocais.PreparacaoDaPasta)
+        FOperacoes->Sincronizar(FLocais.PreparacaoDoBanco);
+    // The staging folders' own names in the folders of the live data.
+    FOperacoes->Sincronizar(Pai(FLocais.PreparacaoDaPasta));
+    if (Pai(FLocais.PreparacaoDoBanco) != Pai(FLocais.PreparacaoDaPasta))
+        FOperacoes->Sincronizar(Pai(FLocais.PreparacaoDoBanco));
+}
+
+void TTrocaDeRestauracao::Mover(const QString &de, const QString &para) {
+    FOperacoes->Renomear(de, para);
+    FOperacoes->Sincronizar(Pai(de));
+    if (Pai(para) != Pai(de))
+        FOperacoes->Sincronizar(Pai(para));
+}
+
 void TTrocaDeRestauracao::Trocar() {
+    // The staged data must survive a power failure before the live data
+    // leaves its place for it.
+    SincronizarPreparacao();
+    TIdentidades identidades;
+    for (int passo = 1; passo <= kUltimoPasso; ++passo) {
+        identidades[passo - 1] = Ali(Movimento(passo).De);
+        if (passo > 3 && !identidades[passo - 1])
+            throw EInOutError(QStringLiteral("A cópia preparada [%1] não foi encontrada.")
+                                  .arg(Movimento(passo).De));
+    }
+    FIdentidades = identidades;
     FPasso = 0;
     Gravar();
     for (int passo = 1; passo <= kUltimoPasso; ++passo) {
-        const TMovimento movimento = Movimento(passo);
-        // The live data moves aside only when it exists; the staged data always does.
-        if (passo <= 3 && !Existe(movimento.De))
+        // The live data moves aside only when it was there.
+        if (!identidades[passo - 1])
             continue;
+        const TMovimento movimento = Movimento(passo);
         FLogger->InfoFmt(movimento.EhPasta ? QStringLiteral("Renomeando a pasta [%s] para [%s].")
                                            : QStringLiteral("Renomeando arquivo [%s] para [%s]."),
                          {movimento.De, movimento.Para});
-        RenomearArquivo(movimento.De, movimento.Para);
+        Mover(movimento.De, movimento.Para);
         FPasso = passo;
         Gravar();
     }
 }
 
 void TTrocaDeRestauracao::Desfazer() {
-    // Before step 0 the staged data may be partial, and nothing live moved;
-    // once resolved, the staging folders may be partly discarded.
-    if (FPasso < 0 || Resolvida())
+    // Before step 0 nothing live moved; once resolved, the staging folders
+    // may be partly discarded.
+    if (!Iniciada() || Resolvida())
         return;
+    const TDiagnostico diagnostico = Diagnosticar();
+    if (!diagnostico.Confere)
+        throw EInOutError(QStringLiteral("Os arquivos não conferem com o diário da restauração "
+                                         "[%1]: %2.")
+                              .arg(Diario(), diagnostico.Encontrado.join(QStringLiteral("; "))));
+    std::array<TEstado, kUltimoPasso> estados{};
+    for (int passo = 1; passo <= kUltimoPasso; ++passo)
+        estados[passo - 1] = Estado(passo);
     // Made only when a live place was taken meanwhile.
     std::optional<TDadosSubstituidos> ocupantes;
     for (int passo = kUltimoPasso; passo >= 1; --passo) {
-        const TMovimento movimento = Movimento(passo);
-        if (!Existe(movimento.Para))
+        if (estados[passo - 1] != TEstado::Feito)
             continue;
-        if (Existe(movimento.De)) {
-            // A staged move whose source is still there was never done.
-            if (passo > 3)
-                continue;
+        const TMovimento movimento = Movimento(passo);
+        if (passo <= 3 && Ali(movimento.De)) {
             // The user's data is in "anterior"; what holds its live place
             // came after the move (a database a reconnect created, say) and
             // goes aside instead, so that it never hides the user's data.
@@ -206,53 +397,99 @@ void TTrocaDeRestauracao::Desfazer() {
                                             "à parte."),
                              {movimento.De});
             if (!ocupantes)
-                ocupantes.emplace(QFileInfo(FLocais.Banco).absolutePath(), *FLogger);
+                ocupantes.emplace(Pai(FLocais.Banco), *FLogger, *FOperacoes);
             ocupantes->GuardarNaPasta(movimento.De);
         }
         FLogger->InfoFmt(movimento.EhPasta ? QStringLiteral("Renomeando a pasta [%s] para [%s].")
                                            : QStringLiteral("Renomeando o arquivo [%s] para [%s]."),
                          {movimento.Para, movimento.De});
-        RenomearArquivo(movimento.Para, movimento.De);
+        Mover(movimento.Para, movimento.De);
     }
 }
 
-QString TTrocaDeRestauracao::Concluir() {
-    TDadosSubstituidos substituidos(QFileInfo(FLocais.Banco).absolutePath(), *FLogger);
+void TTrocaDeRestauracao::Concluir(TDadosSubstituidos &substituidos) {
+    const TDiagnostico diagnostico = Diagnosticar();
+    if (!diagnostico.Confere || !diagnostico.TodasFeitas)
+        throw EInOutError(QStringLiteral("Os dados restaurados não estão comprovadamente no "
+                                         "lugar: %1.")
+                              .arg(diagnostico.Encontrado.join(QStringLiteral("; "))));
+    // What the moves changed reaches the disk before the data they replaced
+    // is put away.
+    QStringList pastas{Pai(FLocais.Banco), Pai(FLocais.Pasta), FLocais.PreparacaoDoBanco,
+                       FLocais.PreparacaoDaPasta};
+    for (const QString &preparacao : {FLocais.PreparacaoDoBanco, FLocais.PreparacaoDaPasta})
+        if (EhPastaReal(QDir(preparacao).filePath(kAnterior)))
+            pastas << QDir(preparacao).filePath(kAnterior);
+    pastas.removeDuplicates();
+    for (const QString &pasta : pastas)
+        FOperacoes->Sincronizar(pasta);
     for (const int passo : {3, 2, 1}) {
         const QString anterior = Movimento(passo).Para;
-        if (Existe(anterior))
+        if (Ali(anterior))
             substituidos.Guardar(anterior);
     }
-    return substituidos.Pasta();
+}
+
+QStringList TTrocaDeRestauracao::AnterioresComDados() const {
+    QStringList anteriores;
+    for (const QString &preparacao : {FLocais.PreparacaoDoBanco, FLocais.PreparacaoDaPasta}) {
+        const QString anterior = QDir(preparacao).filePath(kAnterior);
+        if (EhPastaReal(anterior) && !QDir(anterior).isEmpty(kTodasAsEntradas) &&
+            !anteriores.contains(anterior))
+            anteriores << anterior;
+    }
+    return anteriores;
+}
+
+bool TTrocaDeRestauracao::EhCopiaPreparada(const QString &caminho) const {
+    const int passo = caminho == NovoBanco() ? 4 : caminho == NovaPasta() ? 5 : 0;
+    if (passo == 0)
+        return false;
+    if (FIdentidades)
+        return (*FIdentidades)[passo - 1] && (*FIdentidades)[passo - 1]->EstaEm(caminho);
+    if (!FPreparadaNestaExecucao)
+        return false;
+    const std::optional<TIdentidadeDeArquivo> identidade = TIdentidadeDeArquivo::De(caminho);
+    return identidade && identidade->Tipo == (passo == 4 ? TIdentidadeDeArquivo::tiArquivo
+                                                         : TIdentidadeDeArquivo::tiPasta);
 }
 
 void TTrocaDeRestauracao::Encerrar() {
     FPasso = kResolvida;
     Gravar();
-    TDadosSubstituidos substituidos(QFileInfo(FLocais.Banco).absolutePath(), *FLogger);
-    Descartar(FLocais.PreparacaoDoBanco, substituidos, *FLogger);
+    TDadosSubstituidos substituidos(Pai(FLocais.Banco), *FLogger, *FOperacoes);
+    const auto copiaPreparada = [this](const QString &caminho) {
+        return EhCopiaPreparada(caminho);
+    };
+    DescartarPasta(FLocais.PreparacaoDoBanco, substituidos, *FLogger, copiaPreparada);
     if (FLocais.PreparacaoDaPasta != FLocais.PreparacaoDoBanco)
-        Descartar(FLocais.PreparacaoDaPasta, substituidos, *FLogger);
-    if (!QFile::remove(Diario(FProgramFolder)) && QFile::exists(Diario(FProgramFolder)))
-        FLogger->WarnFmt(QStringLiteral("Não foi possível excluir o arquivo [%s]."),
-                         {Diario(FProgramFolder)});
-    SincronizarPasta(FProgramFolder);
+        DescartarPasta(FLocais.PreparacaoDaPasta, substituidos, *FLogger, copiaPreparada);
+    try {
+        FOperacoes->Remover(Diario());
+        FOperacoes->Sincronizar(FProgramFolder);
+    } catch (const std::exception &) {
+        FLogger->WarnFmt(QStringLiteral("Não foi possível excluir o arquivo [%s]."), {Diario()});
+    }
 }
 
 void TTrocaDeRestauracao::Gravar() {
-    const QJsonObject json{{kBanco, FLocais.Banco},
-                           {kPasta, FLocais.Pasta},
-                           {kPreparacaoDoBanco, FLocais.PreparacaoDoBanco},
-                           {kPreparacaoDaPasta, FLocais.PreparacaoDaPasta},
-                           {kPasso, FPasso}};
-    const QByteArray bytes = QJsonDocument(json).toJson();
-    QFile novo(DiarioNovo(FProgramFolder));
-    if (!novo.open(QIODevice::WriteOnly | QIODevice::Truncate,
-                   QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        novo.write(bytes) != bytes.size() || !novo.flush() || ::fsync(novo.handle()) != 0)
-        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo [%1]: %2")
-                              .arg(novo.fileName(), novo.errorString()));
-    novo.close();
-    RenomearArquivo(novo.fileName(), Diario(FProgramFolder));
-    SincronizarPasta(FProgramFolder);
+    QJsonObject json{{kBanco, FLocais.Banco},
+                     {kPasta, FLocais.Pasta},
+                     {kPreparacaoDoBanco, FLocais.PreparacaoDoBanco},
+                     {kPreparacaoDaPasta, FLocais.PreparacaoDaPasta},
+                     {kPasso, FPasso}};
+    if (FIdentidades) {
+        QJsonObject identidades;
+        for (int i = 0; i < kUltimoPasso; ++i)
+            identidades.insert(kMovidos[i],
+                               (*FIdentidades)[i] ? (*FIdentidades)[i]->ParaJson() : QJsonValue());
+        json.insert(kIdentidades, identidades);
+    }
+    const QString novo = NovoDiario(FProgramFolder);
+    // What a write cut short left.
+    FOperacoes->Remover(novo);
+    FOperacoes->Gravar(novo, QJsonDocument(json).toJson());
+    FOperacoes->Sincronizar(novo);
+    FOperacoes->Renomear(novo, Diario());
+    FOperacoes->Sincronizar(FProgramFolder);
 }

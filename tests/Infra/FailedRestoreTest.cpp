@@ -1,16 +1,12 @@
 #include <cerrno>
 #include <exception>
-#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,28 +14,16 @@
 #include "App/Repository/IConnection.h"
 #include "Domain/Model/PlatformExceptions.h"
 #include "ExceptionMessage.h"
-#include "FakeFileDialogs.h"
 #include "FakeFormularioProgresso.h"
 #include "FakeLogger.h"
-#include "FakeMessageBox.h"
 #include "Infra/AppContainer.h"
-#include "Infra/IExceptionHandlerHost.h"
 #include "Infra/TAbstractProcessoDesligaBancoDeDados.h"
-#include "Infra/TProcessoBackup.h"
-#include "Infra/TProcessoRestore.h"
-#include "Infra/TRecuperacaoDeRestauracao.h"
-#include "InstalledProgramFolder.h"
-#include "NoPrinters.h"
-#include "PlanoDeRenomeacoes.h"
+#include "ProgramaDoUsuario.h"
 #include "TempDatabase.h"
 #include "TempProgramFolder.h"
 #include "TestFiles.h"
 
 namespace {
-
-// Paths with the hash of their content ("<pasta>" for a folder), as text so
-// that a failure shows them.
-using TTree = std::map<QString, QString>;
 
 const QString kFalhaRestore =
     QStringLiteral("Falha ao realizar a restauração da cópia de segurança! ");
@@ -47,64 +31,6 @@ const QString kAnterioresNoLugar = QStringLiteral("Os dados anteriores continuam
 const QString kRestaurados = QStringLiteral("Os dados da cópia de segurança já foram restaurados.");
 const QString kRestauracaoFinalizada =
     QStringLiteral("Processo de restauração da cópia de segurança finalizado!");
-
-QString Hash(const QByteArray &bytes) {
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
-QString HashDoArquivo(const QString &caminho) {
-    return QString::fromLatin1(FileSha256(caminho));
-}
-
-// The user's data in a program folder: the database with what lies beside it
-// under its name, and every folder and file in the evaluations folder.
-TTree Dados(const QString &pasta) {
-    TTree dados;
-    const QDir raiz(pasta);
-    for (const QString &nome :
-         raiz.entryList({QStringLiteral("Wumo.dat*")}, QDir::Files | QDir::Hidden))
-        dados[nome] = HashDoArquivo(raiz.filePath(nome));
-    QDirIterator it(raiz.filePath(QStringLiteral("Avaliacoes")),
-                    QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString caminho = it.next();
-        dados[raiz.relativeFilePath(caminho)] =
-            it.fileInfo().isDir() ? QStringLiteral("<pasta>") : HashDoArquivo(caminho);
-    }
-    return dados;
-}
-
-// What a database file holds, through the sqlite3 command.
-QStringList Consulta(const QString &banco, const QString &sql) {
-    return RunSqlite3(banco, sql).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-// The sheets the database of a program folder names that its evaluations
-// folder lacks.
-QStringList FolhasAusentes(const QString &pasta) {
-    QStringList ausentes;
-    for (const QString &nome : Consulta(
-             QDir(pasta).filePath(QStringLiteral("Wumo.dat")),
-             QStringLiteral("SELECT NomeArquivo FROM FolhaDeTeste WHERE NomeArquivo IS NOT NULL;")))
-        if (!QFileInfo::exists(QDir(pasta).filePath(QStringLiteral("Avaliacoes/") + nome)))
-            ausentes << nome;
-    return ausentes;
-}
-
-QStringList Candidatos(const QString &banco) {
-    return Consulta(banco, QStringLiteral("SELECT Nome FROM Candidato ORDER BY Nome;"));
-}
-
-// The application object: records how the exception handler ends the program.
-class Aplicacao final : public IExceptionHandlerHost {
-public:
-    void SetExceptionHandler(THandler handler) override { Handler = std::move(handler); }
-    void Terminate(int exitCode) override { Saidas.push_back(exitCode); }
-
-    THandler Handler;
-    std::vector<int> Saidas;
-};
 
 // A logger whose line `falharEm` fails, as a step after the restore's swap.
 class LoggerQueFalha final : public FakeLogger {
@@ -119,130 +45,6 @@ public:
 
 private:
     QString FFalharEm;
-};
-
-// A run of the program over a program folder as its main runs it up to the
-// main window (a restore a crash cut short resolved, then the start-up), and
-// the back-up and restore as the main window runs them: a failure that
-// escapes goes to the exception handler, which ends the program.
-class Execucao {
-public:
-    explicit Execucao(const QString &pasta,
-                      std::shared_ptr<FakeLogger> logger = std::make_shared<FakeLogger>())
-        : FPasta(pasta), FLogger(std::move(logger)),
-          FPrograma(pasta, std::make_shared<NoPrinters>(), FMensagens, FAplicacao,
-                    [this](const QString &, const IPrinterList &) { return FLogger; }) {
-        TRecuperacaoDeRestauracao(pasta, *FLogger).Executar();
-        FPrograma.Startup();
-    }
-
-    void Backup(const QString &arquivo) {
-        FakeFileDialogs dialogos;
-        dialogos.Choose(arquivo);
-        FakeFormularioProgresso progresso;
-        TProcessoBackup(progresso, dialogos, FMensagens, FPrograma.Logger(),
-                        FPrograma.ConfiguracaoService(), FPrograma.UtilityService(), FPasta)
-            .Executar();
-    }
-
-    // Restores arquivo with the renames falhas failing with EIO; answers how
-    // many renames the restore made.
-    int Restaurar(const QString &arquivo, const std::vector<int> &falhas) {
-        FakeFileDialogs dialogos;
-        dialogos.Choose(arquivo);
-        FMensagens->QueueAnswer(rmSim);
-        FakeFormularioProgresso progresso;
-        std::exception_ptr falha;
-        int renomeacoes = 0;
-        {
-            PlanoDeRenomeacoes plano;
-            for (const int n : falhas)
-                plano.Falhar(n, EIO);
-            try {
-                TProcessoRestore(progresso, dialogos, FMensagens, FPrograma.Logger(),
-                                 FPrograma.ConfiguracaoService(), FPrograma.UtilityService(),
-                                 FPasta, AppContainer::kVersaoRequerida)
-                    .Executar();
-            } catch (...) {
-                falha = std::current_exception();
-            }
-            renomeacoes = plano.Contadas();
-        }
-        if (falha)
-            Tratar(falha);
-        return renomeacoes;
-    }
-
-    // Hands a failure to the exception handler, as the event loop does.
-    void Tratar(const std::exception_ptr &falha) { FAplicacao.Handler(falha); }
-
-    AppContainer &Programa() { return FPrograma; }
-    FakeLogger &Logger() const { return *FLogger; }
-    const std::vector<FakeMessageBox::TBox> &Caixas() const { return FMensagens->Boxes(); }
-    QString UltimaCaixa() const { return Caixas().empty() ? QString() : Caixas().back().Texto; }
-    // Whether the exception handler ended the program.
-    bool Encerrado() const { return !FAplicacao.Saidas.empty(); }
-    const std::vector<int> &Saidas() const { return FAplicacao.Saidas; }
-
-private:
-    QString FPasta;
-    std::shared_ptr<FakeLogger> FLogger;
-    std::shared_ptr<FakeMessageBox> FMensagens = std::make_shared<FakeMessageBox>();
-    Aplicacao FAplicacao;
-    AppContainer FPrograma;
-};
-
-// An installed program folder holding the user's own evaluations (two, their
-// sheets real scans, in place of the demonstration ones), backed up by the
-// program into an archive; then later work on one of them, its sheet under a
-// new name. A restore that goes wrong must leave the data of either moment,
-// whole.
-class FailedRestoreTest : public testing::Test {
-protected:
-    void SetUp() override {
-        qputenv("XDG_DATA_HOME", FFora.filePath(QStringLiteral("xdg")).toUtf8());
-        const QString banco = FPasta.MainDatabase();
-        // The first start creates the database with the demonstration rows.
-        { const Execucao primeira(FPasta.Path()); }
-        RunSqlite3(
-            banco,
-            QStringLiteral(
-                "UPDATE Candidato SET Nome = 'Ana Souza' WHERE ID = 1;"
-                "UPDATE Candidato SET Nome = 'Bruno Lima' WHERE ID = 2;"
-                "UPDATE FolhaDeTeste SET NomeArquivo = 'F0000001 - S00001.jpg' WHERE ID = 1;"
-                "UPDATE FolhaDeTeste SET NomeArquivo = 'F0000002 - S00001.jpg' WHERE ID = 2;"));
-        const QString demo = QStringLiteral(WUMO_SOURCE_DIR "/assets/demo/");
-        ASSERT_TRUE(
-            QFile::copy(demo + QStringLiteral("F0136417 - S00001.jpg"),
-                        FPasta.FilePath(QStringLiteral("Avaliacoes/F0000001 - S00001.jpg"))));
-        ASSERT_TRUE(
-            QFile::copy(demo + QStringLiteral("F0011452 - S00001.jpg"),
-                        FPasta.FilePath(QStringLiteral("Avaliacoes/F0000002 - S00001.jpg"))));
-        {
-            Execucao programa(FPasta.Path());
-            programa.Backup(FArquivo);
-            ASSERT_EQ(QStringLiteral("Processo de cópia de segurança finalizado!"),
-                      programa.UltimaCaixa());
-        }
-        FRestaurados = Dados(FPasta.Path());
-
-        RunSqlite3(
-            banco,
-            QStringLiteral(
-                "UPDATE Candidato SET Nome = 'Carla Dias' WHERE ID = 2;"
-                "UPDATE FolhaDeTeste SET NomeArquivo = 'F0000003 - S00001.jpg' WHERE ID = 2;"));
-        ASSERT_TRUE(
-            QFile::rename(FPasta.FilePath(QStringLiteral("Avaliacoes/F0000002 - S00001.jpg")),
-                          FPasta.FilePath(QStringLiteral("Avaliacoes/F0000003 - S00001.jpg"))));
-        FAnteriores = Dados(FPasta.Path());
-        ASSERT_NE(FRestaurados, FAnteriores);
-    }
-
-    InstalledProgramFolder FPasta;
-    QTemporaryDir FFora;
-    QString FArquivo = FFora.filePath(QStringLiteral("copia.bwumo"));
-    TTree FRestaurados;
-    TTree FAnteriores;
 };
 
 // Every pair of renames in a row failing, counted over the restore as the

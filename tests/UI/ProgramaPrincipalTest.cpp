@@ -7,6 +7,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "Infra/Migration/TSQLiteUtilFactory.h"
+#include "Infra/TIdentidadeDeArquivo.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
 #include "InstalledProgramFolder.h"
 #include "TCaixasRespondidas.h"
@@ -267,6 +270,14 @@ TEST(ExecutarPrograma, ARestoreCutShortIsUndoneBeforeTheConfigurationIsRead) {
     const QString preparacao = pasta.FilePath(QStringLiteral(".wumo-restauracao-Ab12Cd"));
     pasta.MakeFolder(QStringLiteral(".wumo-restauracao-Ab12Cd/anterior"));
     pasta.MakeFolder(QStringLiteral(".wumo-restauracao-Ab12Cd/Avaliacoes"));
+    // The journal proves each move by the identity of what it moves.
+    const auto identidade = [](const QString &caminho) {
+        return QString::fromUtf8(
+            QJsonDocument(TIdentidadeDeArquivo::De(caminho)->ParaJson().toObject())
+                .toJson(QJsonDocument::Compact));
+    };
+    const QString bancoDoUsuario = identidade(pasta.MainDatabase());
+    const QString pastaDoUsuario = identidade(pasta.FilePath(QStringLiteral("Avaliacoes")));
     ASSERT_TRUE(
         QDir().rename(pasta.MainDatabase(), preparacao + QStringLiteral("/anterior/Wumo.dat")));
     ASSERT_TRUE(QDir().rename(pasta.FilePath(QStringLiteral("Avaliacoes")),
@@ -274,8 +285,12 @@ TEST(ExecutarPrograma, ARestoreCutShortIsUndoneBeforeTheConfigurationIsRead) {
     CriarBanco(pasta, 30);
     const QString diario =
         QStringLiteral(R"({"banco": "%1", "pasta": "%2", "preparacaoDoBanco": "%3",
-                                              "preparacaoDaPasta": "%3", "passo": 4})")
-            .arg(pasta.MainDatabase(), pasta.FilePath(QStringLiteral("Avaliacoes")), preparacao);
+                           "preparacaoDaPasta": "%3", "passo": 4,
+                           "identidades": {"diarioDoBanco": null, "banco": %4, "pasta": %5,
+                                           "novoBanco": %6, "novaPasta": %7}})")
+            .arg(pasta.MainDatabase(), pasta.FilePath(QStringLiteral("Avaliacoes")), preparacao,
+                 bancoDoUsuario, pastaDoUsuario, identidade(pasta.MainDatabase()),
+                 identidade(preparacao + QStringLiteral("/Avaliacoes")));
     pasta.WriteFile(QStringLiteral(".wumo-restauracao.json"), diario.toUtf8());
 
     const TExecucao execucao = Executar(pasta.Path(), runtime.path());
