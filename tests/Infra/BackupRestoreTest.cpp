@@ -28,15 +28,14 @@
 #include "FakeFormularioProgresso.h"
 #include "FakeLogger.h"
 #include "FakeMessageBox.h"
-#include "Infra/Migration/TSQLiteUtilFactory.h"
 #include "Infra/Repository/TDAOConnectionWithMigration.h"
-#include "Infra/Repository/TDAOFacade.h"
 #include "Infra/TConfiguracaoINIFileService.h"
 #include "Infra/TProcessoBackup.h"
 #include "Infra/TProcessoRestore.h"
 #include "Infra/TRecuperacaoDeRestauracao.h"
 #include "Infra/TZipWriter.h"
 #include "PlanoDeRenomeacoes.h"
+#include "ProgramaComDados.h"
 #include "TempDatabase.h"
 #include "TempProgramFolder.h"
 #include "TestFiles.h"
@@ -201,18 +200,8 @@ class BackupRestoreTest : public testing::Test {
 protected:
     BackupRestoreTest() {
         // The trash of these tests, on the same file system as the data.
-        qputenv("XDG_DATA_HOME", FFora.filePath(QStringLiteral("xdg")).toUtf8());
-        QDir(FFora.path()).mkdir(QStringLiteral("xdg"));
-        WriteIni(QStringLiteral("Avaliacoes"), QStringLiteral("Wumo.dat"));
-        FFolder.MakeFolder(QStringLiteral("Avaliacoes/sub"));
-        FFolder.WriteFile(QStringLiteral("Avaliacoes/") + kImagem1, "imagem um");
-        FFolder.WriteFile(QStringLiteral("Avaliacoes/") + kImagem2, "imagem dois");
-        FFolder.WriteFile(QStringLiteral("Avaliacoes/sub/fora.jpg"), "em sub-pasta");
-        FConfig = std::make_shared<TConfiguracaoINIFileService>(FFolder.Path());
-        FConnection = MakeMainConnection(FFolder.FilePath(QStringLiteral("Wumo.dat")), 30,
-                                         std::make_shared<TSQLiteUtilFactory>());
-        FConnection->Connect();
-        FUtility = std::make_shared<TUtilityService>(std::make_shared<TDAOFacade>(FConnection));
+        qputenv("XDG_DATA_HOME", Fora(QStringLiteral("xdg")).toUtf8());
+        QDir(FPrograma.Fora()).mkdir(QStringLiteral("xdg"));
     }
 
     void WriteIni(const QString &dirAvaliacao, const QString &datFile) const {
@@ -220,12 +209,9 @@ protected:
                           QStringLiteral("[Geral]\nDirAvaliacao=%1\nDATFile=%2\n").arg(dirAvaliacao, datFile).toUtf8());
     }
 
-    QString Fora(const QString &name) const { return FFora.filePath(name); }
+    QString Fora(const QString &name) const { return FPrograma.Fora(name); }
 
-    void Backup(const QString &archive) {
-        FDialogs.Choose(archive);
-        TProcessoBackup(FProgresso, FDialogs, FMensagens, FLogger, FConfig, FUtility, FFolder.Path()).Executar();
-    }
+    void Backup(const QString &archive) { FPrograma.Backup(archive); }
 
     void Restore(const QString &archive, int confirmacao = rmSim,
                  TLimitesDaRestauracao limites = {}) {
@@ -297,15 +283,15 @@ protected:
         return boxes;
     }
 
-    TempProgramFolder FFolder;
-    QTemporaryDir FFora;
-    std::shared_ptr<FakeLogger> FLogger = std::make_shared<FakeLogger>();
     std::shared_ptr<FakeMessageBox> FMensagens = std::make_shared<FakeMessageBox>();
-    FakeFileDialogs FDialogs;
-    FakeFormularioProgresso FProgresso;
-    std::shared_ptr<TConfiguracaoINIFileService> FConfig;
-    std::shared_ptr<TDAOConnectionWithMigration> FConnection;
-    std::shared_ptr<TUtilityService> FUtility;
+    ProgramaComDados FPrograma{FMensagens};
+    const TempProgramFolder &FFolder = FPrograma.Pasta();
+    const std::shared_ptr<FakeLogger> &FLogger = FPrograma.LoggerCompartilhado();
+    FakeFileDialogs &FDialogs = FPrograma.Dialogos();
+    FakeFormularioProgresso &FProgresso = FPrograma.Progresso();
+    const std::shared_ptr<TConfiguracaoINIFileService> &FConfig = FPrograma.Configuracao();
+    const std::shared_ptr<TDAOConnectionWithMigration> &FConnection = FPrograma.Conexao();
+    const std::shared_ptr<TUtilityService> &FUtility = FPrograma.Utility();
 };
 
 TEST_F(BackupRestoreTest, ABackUpRestoresTheDatabaseAndTheImagesItHeld) {
@@ -331,9 +317,9 @@ TEST_F(BackupRestoreTest, ABackUpRestoresTheDatabaseAndTheImagesItHeld) {
     EXPECT_NO_THROW(RunCommand(QStringLiteral("unzip"), {QStringLiteral("-tq"), archive}));
     EXPECT_EQ(0600, FileMode(archive));
     EXPECT_EQ(0600, FileMode(FFolder.FilePath(QStringLiteral("Wumo.ini"))));
-    EXPECT_EQ(QStringList{QStringLiteral("copia.bwumo")}, QDir(FFora.path()).entryList(QDir::Files | QDir::Hidden));
+    EXPECT_EQ(QStringList{QStringLiteral("copia.bwumo")}, QDir(FPrograma.Fora()).entryList(QDir::Files | QDir::Hidden));
     const QString ini = QString::fromUtf8(FFolder.ReadFile(QStringLiteral("Wumo.ini")));
-    EXPECT_TRUE(ini.contains(QStringLiteral("DirUltimoBackup=") + FFora.path() + QLatin1Char('/'))) << ini.toStdString();
+    EXPECT_TRUE(ini.contains(QStringLiteral("DirUltimoBackup=") + FPrograma.Fora() + QLatin1Char('/'))) << ini.toStdString();
     EXPECT_TRUE(ini.contains(QStringLiteral("DataUltimoBackup="))) << ini.toStdString();
     EXPECT_EQ(30, FConnection->GetModelVersion());
 
@@ -599,7 +585,7 @@ TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedOnlyByACompleteOne) {
     Backup(archive);
     EXPECT_TRUE(LastBox().startsWith(QStringLiteral("Falha ao realizar a cópia de segurança! "))) << LastBox().toStdString();
     EXPECT_EQ(QByteArray("arquivo antigo"), ReadFileBytes(archive));
-    EXPECT_EQ(QStringList{QStringLiteral("copia.bwumo")}, QDir(FFora.path()).entryList(QDir::Files | QDir::Hidden));
+    EXPECT_EQ(QStringList{QStringLiteral("copia.bwumo")}, QDir(FPrograma.Fora()).entryList(QDir::Files | QDir::Hidden));
 
     WriteIni(QStringLiteral("Avaliacoes"), QStringLiteral("Wumo.dat"));
     FConfig->Load();

@@ -42,7 +42,12 @@ public:
     QString Fora(const QString &nome) const { return FFora.filePath(nome); }
     FakeMessageBox &Mensagens() const { return *FMensagens; }
     FakeLogger &Logger() const { return *FLogger; }
+    const std::shared_ptr<FakeLogger> &LoggerCompartilhado() const { return FLogger; }
+    FakeFileDialogs &Dialogos() { return FDialogos; }
     FakeFormularioProgresso &Progresso() { return FProgresso; }
+    const std::shared_ptr<TConfiguracaoINIFileService> &Configuracao() const { return FConfiguracao; }
+    const std::shared_ptr<TDAOConnectionWithMigration> &Conexao() const { return FConexao; }
+    const std::shared_ptr<TUtilityService> &Utility() const { return FUtility; }
     // The text of the last box shown; empty when none was.
     QString UltimaCaixa() const;
 
