@@ -471,8 +471,8 @@ TEST(TfrmPrincipalMenu, ARestoreWhoseUndoFailsReachesTheExceptionHandlerWithItsO
     roteiro.EscolherArquivo(arquivo);
     {
         PlanoDeRenomeacoes renomeacoes;
-        // The restored evaluations folder's move in, then the undo's move of
-        // the old database back.
+        // The journal's record of the restored database's move in, then the
+        // undo's move of the old database back.
         renomeacoes.Falhar(9, EIO);
         renomeacoes.Falhar(12, EIO);
         Clicar(Item(*janela, "btnExecutarRestore"));
