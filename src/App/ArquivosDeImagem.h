@@ -9,6 +9,10 @@ class IOperacoesDeArquivo;
 // directly in the evaluations folder, not this one.
 inline const QString kPastaRecuperadas = QStringLiteral("Recuperadas");
 
+// What a deleted sheet's image has after its own name while the deletion
+// waits for its transaction to end; the start-up recoveries look for it.
+inline const QString kSufixoExcluindo = QStringLiteral(".excluindo");
+
 // True for a name the program gives a sheet image: "F<sheet> - S<sequence>.jpg"
 // or "L<lot> F<sheet> - S<sequence>.jpg", the numbers with their leading zeros.
 bool NomeDeImagemDeFolha(const QString &nome);

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include "App/ArquivosDeImagem.h"
 #include "App/EFalhaDeArquivo.h"
 #include "App/IConfiguracaoService.h"
 #include "App/IOperacoesDeArquivo.h"
@@ -25,7 +26,7 @@ EAppBusinessException FalhaAoExcluir(const QString &arquivo, std::exception_ptr 
 // Where a deleted sheet's image waits for the end of the transaction: beside
 // it, so that moving it is a rename within one folder.
 QString NomeAoLado(const QString &arquivo) {
-    return arquivo + QStringLiteral(".excluindo");
+    return arquivo + kSufixoExcluindo;
 }
 
 } // namespace

@@ -12,15 +12,13 @@
 
 namespace {
 
-const QString kAoLado = QStringLiteral(".excluindo");
-
 // The sheets of a new program folder, named by the demonstration rows of a
 // new database.
 const QStringList kFolhasDeDemonstracao{QStringLiteral("F0136417 - S00001.jpg"),
                                         QStringLiteral("F0011452 - S00001.jpg")};
 
 bool ImagemDeOutraAvaliacao(const QString &nome) {
-    const QString imagem = nome.endsWith(kAoLado) ? nome.chopped(kAoLado.size()) : nome;
+    const QString imagem = nome.endsWith(kSufixoExcluindo) ? nome.chopped(kSufixoExcluindo.size()) : nome;
     return NomeDeImagemDeFolha(imagem) && !kFolhasDeDemonstracao.contains(imagem);
 }
 

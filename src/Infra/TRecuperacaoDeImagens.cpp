@@ -15,12 +15,6 @@
 #include "Domain/Model/ILoggerService.h"
 #include "Infra/ArquivosDaPasta.h"
 
-namespace {
-
-const QString kAoLado = QStringLiteral(".excluindo");
-
-} // namespace
-
 TRecuperacaoDeImagens::TRecuperacaoDeImagens(
     std::shared_ptr<IDAOFacade> daoFacade,
     std::shared_ptr<IConfiguracaoService> configuracaoService,
@@ -80,8 +74,8 @@ void TRecuperacaoDeImagens::Executar(bool bancoCriado) {
     };
     for (const QString &nome : arquivos) {
         try {
-            if (nome.endsWith(kAoLado)) {
-                const QString base = nome.chopped(kAoLado.size());
+            if (nome.endsWith(kSufixoExcluindo)) {
+                const QString base = nome.chopped(kSufixoExcluindo.size());
                 if (!NomeDeImagemDeFolha(base))
                     continue;
                 if (!nomeados.contains(base)) {
