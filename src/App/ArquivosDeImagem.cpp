@@ -7,8 +7,9 @@
 #include "App/IOperacoesDeArquivo.h"
 
 bool NomeDeImagemDeFolha(const QString &nome) {
-    static const QRegularExpression padrao(
-        QStringLiteral("^(L[0-9]{6,} )?F[0-9]{7,} - S[0-9]{5,}\\.jpg$"));
+    // Anchored whole: "$" would also match before a final line break.
+    static const QRegularExpression padrao(QRegularExpression::anchoredPattern(
+        QStringLiteral("(L[0-9]{6,} )?F[0-9]{7,} - S[0-9]{5,}\\.jpg")));
     return padrao.match(nome).hasMatch();
 }
 

@@ -108,8 +108,9 @@ void TProcessoBackup::RemoverTemporariosAbandonados(const QFileInfo &destino) {
     // libzip's digits and lower-case letters. The folder is the user's and
     // may hold anything else.
     const QString nome = QRegularExpression::escape(destino.fileName());
-    const QRegularExpression padrao(
-        QStringLiteral("^\\.%1\\.[A-Za-z]{6}(\\.[0-9a-z]{6})?$").arg(nome));
+    // Anchored whole: "$" would also match before a final line break.
+    const QRegularExpression padrao(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\.%1\\.[A-Za-z]{6}(\\.[0-9a-z]{6})?").arg(nome)));
     const QDir pasta(destino.absolutePath());
     for (const QFileInfo &arquivo :
          pasta.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {

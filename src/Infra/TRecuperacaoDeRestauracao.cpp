@@ -104,12 +104,19 @@ void TRecuperacaoDeRestauracao::Resolver(TTrocaDeRestauracao &troca) {
                !diagnostico.Confere) {
         const QString encontrado = diagnostico.Encontrado.join(QStringLiteral("; "));
         if (!diagnostico.DadosNoLugar) {
-            const QString anteriores =
+            QString anteriores =
                 diagnostico.Anteriores.isEmpty()
                     ? QStringLiteral("Os dados anteriores não foram encontrados nos lugares "
                                      "que o diário registra.")
                     : QStringLiteral("Os dados anteriores estão em %1.")
                           .arg(EntreColchetes(diagnostico.Anteriores));
+            // What is there unproven is never said to be missing.
+            if (!diagnostico.PossiveisAnteriores.isEmpty())
+                anteriores =
+                    (diagnostico.Anteriores.isEmpty()
+                         ? QStringLiteral("Os dados anteriores podem estar em %1.")
+                         : anteriores + QStringLiteral(" Podem estar também em %1."))
+                        .arg(EntreColchetes(diagnostico.PossiveisAnteriores));
             const QString mensagem =
                 QStringLiteral(
                     "A restauração interrompida registrada em [%1] não pode ser desfeita nem "

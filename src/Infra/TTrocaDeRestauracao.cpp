@@ -28,6 +28,9 @@ const QString kIdentidades = QStringLiteral("identidades");
 // The keys of the identities, by move.
 const QString kMovidos[] = {QStringLiteral("diarioDoBanco"), kBanco, kPasta,
                             QStringLiteral("novoBanco"), QStringLiteral("novaPasta")};
+// The keys of the staging folders' identities, of the database's and the
+// folder's.
+const QString kPreparacoes[] = {kPreparacaoDoBanco, kPreparacaoDaPasta};
 // What each move moves, for the user.
 const QString kNomesDosMovidos[] = {QStringLiteral("o diário do banco de dados anterior"),
                                     QStringLiteral("o banco de dados anterior"),
@@ -133,12 +136,26 @@ std::optional<TTrocaDeRestauracao> TTrocaDeRestauracao::Ler(const QString &progr
                 throw danificado();
         }
     }
-    return TTrocaDeRestauracao(programFolder, std::move(locais), passo, std::move(identidades),
-                               logger, operacoes);
+    TTrocaDeRestauracao troca(programFolder, std::move(locais), passo, std::move(identidades),
+                              logger, operacoes);
+    if (json.contains(kIdentidades)) {
+        const QJsonObject objeto = json.value(kIdentidades).toObject();
+        for (std::size_t i = 0; i < troca.FPreparacoes.size(); ++i) {
+            const QString &chave = kPreparacoes[i];
+            if (!objeto.contains(chave))
+                continue;
+            troca.FPreparacoes[i] = TIdentidadeDeArquivo::DeJson(objeto.value(chave));
+            if (!troca.FPreparacoes[i])
+                throw danificado();
+        }
+    }
+    return troca;
 }
 
 bool TTrocaDeRestauracao::EhPreparacao(const QString &nome) {
-    static const QRegularExpression padrao(QStringLiteral("^\\.wumo-restauracao-[A-Za-z0-9]{6}$"));
+    // Anchored whole: "$" would also match before a final line break.
+    static const QRegularExpression padrao(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\.wumo-restauracao-[A-Za-z0-9]{6}")));
     return padrao.match(nome).hasMatch();
 }
 
@@ -255,8 +272,26 @@ TTrocaDeRestauracao::TEstado TTrocaDeRestauracao::Estado(int passo) const {
     const std::optional<TIdentidadeDeArquivo> &movido = (*FIdentidades)[passo - 1];
     if (!movido)
         return TEstado::NaoPlanejado;
-    const bool estaNaOrigem = naOrigem == movido;
-    const bool estaNoDestino = noDestino == movido;
+    if (!IdentidadesConfiaveis()) {
+        // Only where things are can be told, as with a journal without
+        // identities: a staged move is never proven; a move aside is done
+        // where "anterior" holds what it moved and its live place is empty
+        // (or holds what a staged move, recorded, put there), and not done
+        // where only its live place holds it and the journal does not yet
+        // record it.
+        const auto doTipo = [&](const std::optional<TIdentidadeDeArquivo> &ali) {
+            return ali && ali->Tipo == movido->Tipo;
+        };
+        if (preparado)
+            return doTipo(naOrigem) && passo > FPasso ? TEstado::NaoFeito : TEstado::Incerto;
+        if (doTipo(noDestino) && (!naOrigem || FPasso > 3))
+            return TEstado::Feito;
+        if (doTipo(naOrigem) && !noDestino && passo > FPasso)
+            return TEstado::NaoFeito;
+        return TEstado::Incerto;
+    }
+    const bool estaNaOrigem = naOrigem && movido->Mesma(*naOrigem);
+    const bool estaNoDestino = noDestino && movido->Mesma(*noDestino);
     if (preparado) {
         if (estaNoDestino && !naOrigem)
             return TEstado::Feito;
@@ -275,6 +310,11 @@ TTrocaDeRestauracao::TEstado TTrocaDeRestauracao::Estado(int passo) const {
 
 TTrocaDeRestauracao::TDiagnostico TTrocaDeRestauracao::Diagnosticar() const {
     TDiagnostico diagnostico;
+    const bool confiaveis = IdentidadesConfiaveis();
+    if (!confiaveis)
+        diagnostico.Encontrado << QStringLiteral(
+            "os números que identificam os arquivos mudaram desde que o diário foi gravado (o "
+            "disco pode ter sido montado de novo)");
     // An undo puts the moves back from the last without recording it: the
     // moves done are always the first ones, up to the step recorded or the
     // move after it, whose record may not have been written.
@@ -286,7 +326,7 @@ TTrocaDeRestauracao::TDiagnostico TTrocaDeRestauracao::Diagnosticar() const {
             continue;
         const TMovimento movimento = Movimento(passo);
         const QString &nome = kNomesDosMovidos[passo - 1];
-        if (Concluida() && passo <= 3 && estado != TEstado::Feito) {
+        if (Concluida() && passo <= 3 && estado != TEstado::Feito && !Ali(movimento.Para)) {
             // A finished swap whose put-away was cut short: this part of the
             // replaced data is already away.
             diagnostico.DadosNoLugar = false;
@@ -304,8 +344,13 @@ TTrocaDeRestauracao::TDiagnostico TTrocaDeRestauracao::Diagnosticar() const {
         if (passo <= 3)
             diagnostico.DadosNoLugar = diagnostico.DadosNoLugar && estado == TEstado::NaoFeito;
         if (estado == TEstado::Incerto) {
-            diagnostico.Encontrado << QStringLiteral("%1 não está em [%2] nem em [%3]")
-                                          .arg(nome, movimento.De, movimento.Para);
+            diagnostico.Encontrado << NaoComprovado(passo);
+            // Only where the journal's step lets the data from before be.
+            if (passo <= 3)
+                for (const QString &lugar : {movimento.De, movimento.Para})
+                    if ((lugar == movimento.De ? passo > FPasso : passo <= FPasso + 1) &&
+                        Ali(lugar))
+                        diagnostico.PossiveisAnteriores << lugar;
             continue;
         }
         const QString &onde = estado == TEstado::Feito ? movimento.Para : movimento.De;
@@ -314,6 +359,30 @@ TTrocaDeRestauracao::TDiagnostico TTrocaDeRestauracao::Diagnosticar() const {
             diagnostico.Anteriores << onde;
     }
     return diagnostico;
+}
+
+bool TTrocaDeRestauracao::IdentidadesConfiaveis() const {
+    const QString preparacoes[] = {FLocais.PreparacaoDoBanco, FLocais.PreparacaoDaPasta};
+    for (std::size_t i = 0; i < FPreparacoes.size(); ++i) {
+        const std::optional<TIdentidadeDeArquivo> ali = TIdentidadeDeArquivo::De(preparacoes[i]);
+        if (FPreparacoes[i] && ali && !FPreparacoes[i]->Mesma(*ali))
+            return false;
+    }
+    return true;
+}
+
+QString TTrocaDeRestauracao::NaoComprovado(int passo) const {
+    const TMovimento movimento = Movimento(passo);
+    const QString &nome = kNomesDosMovidos[passo - 1];
+    QStringList ocupados;
+    for (const QString &lugar : {movimento.De, movimento.Para})
+        if (Ali(lugar))
+            ocupados << lugar;
+    if (ocupados.isEmpty())
+        return QStringLiteral("%1 não está em [%2] nem em [%3]")
+            .arg(nome, movimento.De, movimento.Para);
+    return QStringLiteral("não se comprova que o que está em [%1] seja %2")
+        .arg(ocupados.join(QStringLiteral("] e em [")), nome);
 }
 
 void TTrocaDeRestauracao::SincronizarPreparacao() {
@@ -353,6 +422,8 @@ void TTrocaDeRestauracao::Trocar() {
                                   .arg(Movimento(passo).De));
     }
     FIdentidades = identidades;
+    FPreparacoes = {TIdentidadeDeArquivo::De(FLocais.PreparacaoDoBanco),
+                    TIdentidadeDeArquivo::De(FLocais.PreparacaoDaPasta)};
     FPasso = 0;
     Gravar();
     for (int passo = 1; passo <= kUltimoPasso; ++passo) {
@@ -446,7 +517,8 @@ bool TTrocaDeRestauracao::EhCopiaPreparada(const QString &caminho) const {
     if (passo == 0)
         return false;
     if (FIdentidades)
-        return (*FIdentidades)[passo - 1] && (*FIdentidades)[passo - 1]->EstaEm(caminho);
+        return IdentidadesConfiaveis() && (*FIdentidades)[passo - 1] &&
+               (*FIdentidades)[passo - 1]->EstaEm(caminho);
     if (!FPreparadaNestaExecucao)
         return false;
     const std::optional<TIdentidadeDeArquivo> identidade = TIdentidadeDeArquivo::De(caminho);
@@ -483,6 +555,9 @@ void TTrocaDeRestauracao::Gravar() {
         for (int i = 0; i < kUltimoPasso; ++i)
             identidades.insert(kMovidos[i],
                                (*FIdentidades)[i] ? (*FIdentidades)[i]->ParaJson() : QJsonValue());
+        for (std::size_t i = 0; i < FPreparacoes.size(); ++i)
+            if (FPreparacoes[i])
+                identidades.insert(kPreparacoes[i], FPreparacoes[i]->ParaJson());
         json.insert(kIdentidades, identidades);
     }
     const QString novo = NovoDiario(FProgramFolder);

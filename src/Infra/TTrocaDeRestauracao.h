@@ -33,7 +33,9 @@ class TDadosSubstituidos;
 //   5. the staged evaluations folder into the live place.
 // From step 0 on, the journal also holds the identity of what each move
 // moves (none for live data that was not there), so that the files prove
-// which moves were done. Each journal is written to a new file, synced and
+// which moves were done, and that of each staging folder, which no move
+// touches: when a staging folder no longer has it, the disk numbers its
+// files anew after a remount and no identity can be trusted. Each journal is written to a new file, synced and
 // renamed over the last. Every rename, sync and write goes through the file
 // operations given.
 class TTrocaDeRestauracao {
@@ -65,6 +67,8 @@ public:
         QStringList Encontrado;
         // Where the data from before the restore was found.
         QStringList Anteriores;
+        // Where something is that may be part of that data, unproven.
+        QStringList PossiveisAnteriores;
     };
 
     // Makes the staging folders beside banco and pasta (absolute paths) and
@@ -108,6 +112,9 @@ public:
     bool Resolvida() const { return FPasso == kResolvida; }
     // Only for a swap under way. A journal without identities proves the
     // moves aside by the existence of their data, and a staged move never.
+    // Where the identities cannot be trusted, only a journal at step 0 is
+    // followed, by where things are: its first move counts as done when its
+    // live place is empty and its data in "anterior".
     TDiagnostico Diagnosticar() const;
     // Puts back every move proven done, the last first. Where the user's
     // data is proven in "anterior" and its live place is taken by something
@@ -149,6 +156,10 @@ private:
 
     TMovimento Movimento(int passo) const;
     TEstado Estado(int passo) const;
+    // False when a staging folder is there without the identity recorded.
+    bool IdentidadesConfiaveis() const;
+    // What the user is told of a move's item found nowhere proven.
+    QString NaoComprovado(int passo) const;
     // What caminho holds, never through a link within a staging folder.
     std::optional<TIdentidadeDeArquivo> Ali(const QString &caminho) const;
     bool EhCopiaPreparada(const QString &caminho) const;
@@ -161,6 +172,9 @@ private:
     TLocais FLocais;
     int FPasso;
     std::optional<TIdentidades> FIdentidades;
+    // The staging folders' identities, of the database's and the folder's;
+    // none in a journal of an earlier version.
+    std::array<std::optional<TIdentidadeDeArquivo>, 2> FPreparacoes;
     // The staging folders were made by this run, which alone knows what it
     // extracted into them before the identities are recorded.
     bool FPreparadaNestaExecucao = false;

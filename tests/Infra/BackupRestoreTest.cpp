@@ -740,6 +740,22 @@ TEST_F(BackupRestoreTest, AStagingFolderLeftWithoutAJournalKeepsItsOldDataInADat
               FLogger->TextsAt(FakeLogger::lvInfo).value(0));
 }
 
+// Folders of a user's whose names only come near a staging folder's shape
+// (a final line break among them) stay as they are at a start.
+TEST_F(BackupRestoreTest, AStartLeavesFoldersNamedNearlyLikeAStagingFolder) {
+    for (const QString &nome : {QStringLiteral(".wumo-restauracao-Ab12Cd\n"),
+                               QStringLiteral(".wumo-restauracao-Ab12C"),
+                               QStringLiteral("wumo-restauracao-Ab12Cd")}) {
+        FFolder.MakeFolder(nome + QStringLiteral("/anterior"));
+        FFolder.WriteFile(nome + QStringLiteral("/anterior/Wumo.dat"), "do usuário");
+    }
+    const TTree antes = Tree(FFolder.Path());
+
+    TRecuperacaoDeRestauracao(FFolder.Path(), *FLogger).Executar();
+
+    EXPECT_EQ(antes, Tree(FFolder.Path()));
+}
+
 // A kill while the staging folder of a resolved swap was being discarded:
 // what is left of it goes, and the live data, whose staged twin is gone
 // already, stays where it is.

@@ -249,6 +249,9 @@ const ArquivoNaPasta kArquivosNaPasta[] = {
     {".copia.bwumo.Ab12Cd", false},
     {".copia.bwumo.AbCdEf.K3X9Q0", false},
     {".copia-bwumo.AbCdEf", false},
+    // A final line break.
+    {".copia.bwumo.AbCdEf\n", false},
+    {".copia.bwumo.AbCdEf.k3x9q0\n", false},
     // Not hidden.
     {"copia.bwumo.AbCdEf", false},
     // Hidden files a user keeps beside the archives.

@@ -70,6 +70,7 @@ protected:
                 QStringLiteral("f0000009 - s00002.jpg"),
                 QStringLiteral("F000009 - S00002.jpg"),
                 QStringLiteral("F0000009 - S00002.jpg.Xa1b2C"),
+                QStringLiteral("F0000009 - S00002.jpg\n.excluindo"),
                 QStringLiteral("antigas/F0000009 - S00004.jpg"),
                 QStringLiteral("antigas/F0000009 - S00005.jpg.excluindo"),
                 QStringLiteral("antigas/") + kD,
