@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "App/AlterarConfiguracao.h"
+#include "App/EConfiguracaoNaoGravada.h"
 #include "App/IConfiguracaoService.h"
 #include "Domain/Model/ILoggerService.h"
 #include "Infra/IMessageBox.h"
@@ -20,6 +22,9 @@ QString NomeNoArquivo(const QString &programFolder, const QString &path) {
                         !QDir::isAbsolutePath(relativo);
     return dentro ? relativo : QFileInfo(path).fileName();
 }
+
+const QString kConfiguracaoNaoGravada =
+    QStringLiteral("Não foi possível gravar o arquivo de configuração. Mensagem [%s].");
 
 } // namespace
 
@@ -63,13 +68,17 @@ bool TAbstractProcessoBackupRestore::NomeArquivoValido() {
     return false;
 }
 
-void TAbstractProcessoBackupRestore::SalvarConfiguracao() {
+QString TAbstractProcessoBackupRestore::SalvarConfiguracao(
+    const std::function<void(TConfiguracao &)> &alterar) {
     try {
-        ConfiguracaoService().Save();
+        AlterarConfiguracao(ConfiguracaoService(), alterar);
+    } catch (const EConfiguracaoNaoGravada &e) {
+        Logger().WarnFmt(kConfiguracaoNaoGravada, {e.Message()});
+        return e.Message();
     } catch (const std::exception &e) {
-        Logger().WarnFmt(QStringLiteral("Não foi possível gravar o arquivo de configuração. Mensagem [%s]."),
-                         {QString::fromUtf8(e.what())});
+        Logger().WarnFmt(kConfiguracaoNaoGravada, {QString::fromUtf8(e.what())});
     }
+    return {};
 }
 
 QString TAbstractProcessoBackupRestore::Base() const { return FProgramFolder + QLatin1Char('/'); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QDate>
@@ -10,6 +11,7 @@
 class IFileDialogs;
 class IMessageBox;
 class IOperacoesDeArquivo;
+class TConfiguracao;
 
 // What back-up and restore share: the archive's name, its check, the file
 // dialogs and message boxes, and where the main database and the
@@ -51,9 +53,12 @@ protected:
     // box is shown and false answered.
     bool NomeArquivoValido();
 
-    // Saves the configuration's back-up fields; a failure is only logged,
-    // since the operation itself has succeeded.
-    void SalvarConfiguracao();
+    // Applies alterar to the configuration and saves it. A failure is logged
+    // as a warning and stops nothing, since the operation itself has
+    // succeeded; when the file cannot be written the configuration goes back
+    // to what the file holds and the answer says why, for the user: "Não foi
+    // possível gravar a configuração. <motivo>". Empty otherwise.
+    QString SalvarConfiguracao(const std::function<void(TConfiguracao &)> &alterar);
 
     // The program folder with its trailing separator.
     QString Base() const;

@@ -44,13 +44,15 @@ bool TProcessoBackup::ExecutarAntes() {
 void TProcessoBackup::ExecutarOperacao() {
     try {
         GravarArquivo(Locais());
-        TConfiguracao &config = ConfiguracaoService().Value();
-        config.DirUltimoBackup = QFileInfo(FNomeArquivoBackup).absolutePath() + QLatin1Char('/');
-        config.DataUltimoBackup = QDateTime::currentDateTime();
-        SalvarConfiguracao();
+        const QString naoGravada = SalvarConfiguracao([this](TConfiguracao &config) {
+            config.DirUltimoBackup = QFileInfo(FNomeArquivoBackup).absolutePath() + QLatin1Char('/');
+            config.DataUltimoBackup = QDateTime::currentDateTime();
+        });
         Logger().Info(QStringLiteral("Backup concluido."));
-        Mensagens().Exibir(QStringLiteral("Processo de cópia de segurança finalizado!"), tmInformacao, bmOK,
-                           bpPrimeiro);
+        QString mensagem = QStringLiteral("Processo de cópia de segurança finalizado!");
+        if (!naoGravada.isEmpty())
+            mensagem += QStringLiteral("\n\nA data desta cópia de segurança não foi registrada. ") + naoGravada;
+        Mensagens().Exibir(mensagem, tmInformacao, bmOK, bpPrimeiro);
     } catch (const std::exception &e) {
         const QString mensagem = QString::fromUtf8(e.what());
         Logger().ErrorFmt(QStringLiteral("Falha ao realizar o backup. Mensagem de erro [%s]."), {mensagem});

@@ -155,8 +155,8 @@ bool TProcessoRestore::ExecutarAntes() {
 void TProcessoRestore::ExecutarOperacao() {
     try {
         const TGuardados guardados = Restaurar();
-        ConfiguracaoService().Value().DataUltimoRestore = QDateTime::currentDateTime();
-        SalvarConfiguracao();
+        const QString naoGravada = SalvarConfiguracao(
+            [](TConfiguracao &config) { config.DataUltimoRestore = QDateTime::currentDateTime(); });
         Logger().Info(QStringLiteral("Processo de restore concluido."));
         QString mensagem =
             QStringLiteral("Processo de restauração da cópia de segurança finalizado!");
@@ -167,6 +167,8 @@ void TProcessoRestore::ExecutarOperacao() {
             if (guardados.Lixeira)
                 mensagem += QStringLiteral(" Parte deles foi enviada para a lixeira.");
         }
+        if (!naoGravada.isEmpty())
+            mensagem += QStringLiteral("\n\nA data desta restauração não foi registrada. ") + naoGravada;
         Mensagens().Exibir(mensagem, tmInformacao, bmOK, bpPrimeiro);
     } catch (const std::exception &e) {
         const QString mensagem = QString::fromUtf8(e.what());

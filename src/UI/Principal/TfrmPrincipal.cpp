@@ -28,14 +28,14 @@
 #include <QTreeView>
 #include <QUrl>
 
-#include "App/EFalhaAoGravarArquivo.h"
+#include "App/AlterarConfiguracao.h"
+#include "App/EConfiguracaoNaoGravada.h"
 #include "App/ICandidatoService.h"
 #include "App/IConfiguracaoService.h"
 #include "App/IExportarAvaliacoesService.h"
 #include "App/IGrupoService.h"
 #include "App/IServiceFactory.h"
 #include "App/Versao.h"
-#include "Domain/Model/AppExceptions.h"
 #include "Domain/Model/ILoggerService.h"
 #include "Domain/Model/PlatformExceptions.h"
 #include "Domain/Model/TAvaliacao.h"
@@ -714,24 +714,20 @@ void TfrmPrincipal::MostrarChaves() {
 }
 
 void TfrmPrincipal::SalvarChave(TToggleSwitch *chave, bool ligada) {
-    TConfiguracao &configuracao = FConfiguracaoService->Value();
-    const TConfiguracao anterior = configuracao;
-    if (chave == FUi.chaveCPF)
-        configuracao.ApresentarMensagemCPF = ligada ? QStringLiteral("S") : QStringLiteral("N");
-    else if (chave == FUi.chaveAvaliador)
-        configuracao.ApresentarUltimoAvaliador = ligada;
-    else
-        configuracao.ApresentarUltimoScanner = ligada;
     try {
-        FConfiguracaoService->Save();
-    } catch (const EFalhaAoGravarArquivo &falha) {
-        // The file was left as it was: the value and the switch go back to
-        // it, and the user, told why, can flip it again once the cause is gone.
-        configuracao = anterior;
+        AlterarConfiguracao(*FConfiguracaoService, [&](TConfiguracao &configuracao) {
+            if (chave == FUi.chaveCPF)
+                configuracao.ApresentarMensagemCPF = ligada ? QStringLiteral("S") : QStringLiteral("N");
+            else if (chave == FUi.chaveAvaliador)
+                configuracao.ApresentarUltimoAvaliador = ligada;
+            else
+                configuracao.ApresentarUltimoScanner = ligada;
+        });
+    } catch (const EConfiguracaoNaoGravada &) {
+        // The value went back to what the file holds, and so does the switch:
+        // the user, told why, can flip it again once the cause is gone.
         MostrarChaves();
-        throw EAppBusinessException(
-            QStringLiteral("Não foi possível gravar a configuração. %1").arg(falha.Motivo()),
-            std::current_exception());
+        throw;
     }
 }
 

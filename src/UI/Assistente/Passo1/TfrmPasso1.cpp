@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "App/AlterarConfiguracao.h"
+#include "App/EConfiguracaoNaoGravada.h"
 #include "App/ICandidatoService.h"
 #include "App/IConfiguracaoService.h"
 #include "Domain/Model/PlatformExceptions.h"
@@ -27,6 +29,7 @@
 #include "UI/Comum/Guarded.h"
 #include "UI/Comum/TMemoComLimite.h"
 #include "UI/Comum/TToggleSwitch.h"
+#include "UI/Comum/TWumoApplication.h"
 
 namespace {
 
@@ -380,11 +383,17 @@ void TfrmPasso1::PodeAvancar(bool &ok) {
     GravarCandidato();
     // The names just typed are remembered whatever the validation says.
     const TAvaliacao &avaliacao = *Candidato().Avaliacao();
-    TConfiguracao &configuracao = FConfiguracao->Value();
-    configuracao.UltimoAvaliador = avaliacao.NomeAvaliador();
-    configuracao.UltimoPsicologoResponsavel = avaliacao.PsicologoResponsavel();
-    configuracao.UltimoCRP = avaliacao.CRP();
-    FConfiguracao->Save();
+    try {
+        AlterarConfiguracao(*FConfiguracao, [&avaliacao](TConfiguracao &configuracao) {
+            configuracao.UltimoAvaliador = avaliacao.NomeAvaliador();
+            configuracao.UltimoPsicologoResponsavel = avaliacao.PsicologoResponsavel();
+            configuracao.UltimoCRP = avaliacao.CRP();
+        });
+    } catch (const EConfiguracaoNaoGravada &) {
+        // Remembering the names is a convenience: the user is told why it
+        // failed, and the evaluation is saved all the same.
+        TWumoApplication::HandleCurrentException();
+    }
     ok = ValidarCampos();
 }
 

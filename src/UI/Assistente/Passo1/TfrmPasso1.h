@@ -33,7 +33,8 @@ public:
     ~TfrmPasso1() override;
 
     // Copies the fields into the candidate, saves the configuration and
-    // validates; ok tells whether nothing failed.
+    // validates; ok tells whether nothing failed. A configuration that cannot
+    // be saved is reported to the exception handler and stops nothing.
     void PodeAvancar(bool &ok) override;
     // Raises the first validation message as a business exception.
     void AoAvancar() override;

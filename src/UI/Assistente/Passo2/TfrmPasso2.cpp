@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "App/AlterarConfiguracao.h"
+#include "App/EConfiguracaoNaoGravada.h"
 #include "App/IAvaliacaoService.h"
 #include "App/ICandidatoService.h"
 #include "App/IConfiguracaoService.h"
@@ -49,6 +51,7 @@
 #include "UI/Comum/Guarded.h"
 #include "UI/Comum/TCursorOcupado.h"
 #include "UI/Comum/TModalRunner.h"
+#include "UI/Comum/TWumoApplication.h"
 
 namespace {
 
@@ -425,9 +428,16 @@ void TfrmPasso2::PopulaListaDeScanners() {
 void TfrmPasso2::lsScannersActivated(int indice) {
     if (indice < 0 || indice >= ScannerDriverNameList.size())
         return;
-    FConfiguracao->Value().UltimoScannerUtilizado =
-        QString::fromUtf8(ScannerDriverNameList.at(indice));
-    FConfiguracao->Save();
+    const QString scanner = QString::fromUtf8(ScannerDriverNameList.at(indice));
+    try {
+        AlterarConfiguracao(*FConfiguracao, [&scanner](TConfiguracao &configuracao) {
+            configuracao.UltimoScannerUtilizado = scanner;
+        });
+    } catch (const EConfiguracaoNaoGravada &) {
+        // Only the choice for the next time is lost: the user is told why,
+        // and the list keeps the scanner for this capture.
+        TWumoApplication::HandleCurrentException();
+    }
 }
 
 void TfrmPasso2::AtualizarControles() {
