@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeLogger.h"
+#include "Infra/TDadosSubstituidos.h"
+#include "Infra/TTrocaDeRestauracao.h"
 #include "OperacoesDeArquivoComFalha.h"
 #include "ProgramaDoUsuario.h"
 #include "TestFiles.h"
@@ -387,6 +390,179 @@ TEST_F(RestoreRecoveryTest, EachChangeIsSyncedBeforeItIsReliedOnAndAFailedSyncKe
     }
     EXPECT_LE(sincronizados.size(), falhas);
 }
+
+// A move between two folders in a record of the file operations, with the
+// first syncs after it of its destination's folder and of its source's.
+struct MovimentoRegistrado {
+    qsizetype Indice;
+    QString Origem;
+    QString Destino;
+    qsizetype NoDestino;
+    qsizetype NaOrigem;
+};
+
+QString Pai(const QString &caminho) {
+    return QFileInfo(caminho).path();
+}
+
+// The moves between two folders in registro, each checked to be followed by
+// the sync of its destination's folder and then by that of its source's, so
+// that a power cut never leaves the item in neither.
+std::vector<MovimentoRegistrado> MovimentosSincronizados(const QStringList &registro) {
+    const QRegularExpression renomeacao(QStringLiteral("^Renomear (.+) -> (.+)$"));
+    std::vector<MovimentoRegistrado> movimentos;
+    for (qsizetype i = 0; i < registro.size(); ++i) {
+        const QRegularExpressionMatch movido = renomeacao.match(registro[i]);
+        if (!movido.hasMatch() || Pai(movido.captured(1)) == Pai(movido.captured(2)))
+            continue;
+        const QString origem = Pai(movido.captured(1));
+        const QString destino = Pai(movido.captured(2));
+        const MovimentoRegistrado movimento{
+            i, movido.captured(1), movido.captured(2),
+            registro.indexOf(QStringLiteral("Sincronizar ") + destino, i),
+            registro.indexOf(QStringLiteral("Sincronizar ") + origem, i)};
+        EXPECT_LT(i, movimento.NoDestino) << registro[i].toStdString();
+        EXPECT_LT(movimento.NoDestino, movimento.NaOrigem) << registro[i].toStdString();
+        movimentos.push_back(movimento);
+    }
+    return movimentos;
+}
+
+// Through the file operations, with a trash and without one: each move of
+// the replaced data is synced where it lands (the trash's folders, its note
+// written and synced before the move; or the dated folder, whose name is
+// synced as soon as it is made) and then in "anterior", all before
+// "anterior" and the staging folder are removed; every move of the restore
+// syncs its destination's folder before its source's.
+class PutAwayOfTheReplacedData : public RestoreRecoveryTest,
+                                 public testing::WithParamInterface<bool> {};
+
+TEST_P(PutAwayOfTheReplacedData, IsSyncedWhereItLandsThenWhereItLeftBeforeTheStagingFolderGoes) {
+    const bool comLixeira = GetParam();
+    const auto copia = Copiar(comLixeira);
+    const auto operacoes = std::make_shared<OperacoesDeArquivoComFalha>();
+    {
+        Execucao programa(copia->Pasta);
+        programa.Restaurar(FArquivo, {}, operacoes);
+        ASSERT_TRUE(programa.UltimaCaixa().startsWith(kFinalizado));
+    }
+    const QStringList registro = operacoes->Registro();
+    SCOPED_TRACE(registro.join(QLatin1Char('\n')).toStdString());
+    const auto chamada = [&](const QString &tipo, const QString &caminho, qsizetype de) {
+        return registro.indexOf(tipo + QLatin1Char(' ') + caminho, de);
+    };
+    const QString informacoes = Pai(copia->Lixeira) + QStringLiteral("/info");
+
+    int guardados = 0;
+    for (const MovimentoRegistrado &movimento : MovimentosSincronizados(registro)) {
+        const QString anterior = Pai(movimento.Origem);
+        if (!anterior.endsWith(QStringLiteral("/anterior")))
+            continue;
+        SCOPED_TRACE(registro[movimento.Indice].toStdString());
+        ++guardados;
+        EXPECT_LT(movimento.NaOrigem, chamada(QStringLiteral("RemoverPasta"), anterior, 0));
+        EXPECT_LT(movimento.NaOrigem, chamada(QStringLiteral("RemoverPasta"), Pai(anterior), 0));
+        if (comLixeira) {
+            EXPECT_EQ(copia->Lixeira, Pai(movimento.Destino));
+            const QString nota = QStringLiteral("%1/%2.trashinfo")
+                                     .arg(informacoes, QFileInfo(movimento.Destino).fileName());
+            const qsizetype gravada = chamada(QStringLiteral("Gravar"), nota, 0);
+            EXPECT_LE(0, gravada);
+            EXPECT_LT(gravada, chamada(QStringLiteral("Sincronizar"), nota, gravada));
+            EXPECT_GT(movimento.Indice, chamada(QStringLiteral("Sincronizar"), nota, gravada));
+            const qsizetype lixeira =
+                chamada(QStringLiteral("Sincronizar"), informacoes, movimento.Indice);
+            EXPECT_LT(movimento.Indice, lixeira);
+            EXPECT_GT(movimento.NaOrigem, lixeira);
+        } else {
+            const qsizetype criada =
+                chamada(QStringLiteral("CriarPasta"), Pai(movimento.Destino), 0);
+            EXPECT_LE(0, criada);
+            EXPECT_GT(movimento.Indice, criada);
+            EXPECT_EQ(QStringLiteral("Sincronizar ") + copia->Pasta, registro.value(criada + 1));
+        }
+    }
+    EXPECT_EQ(2, guardados);
+}
+
+INSTANTIATE_TEST_SUITE_P(Restore, PutAwayOfTheReplacedData, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "WithATrash" : "WithoutATrash");
+                         });
+
+struct PreparacaoOrfa {
+    const char *Nome;
+    // Beside "anterior", a file that nothing proves to be the archive's: the
+    // whole staging folder is then put away.
+    bool ComOutroArquivo;
+    bool ComLixeira;
+};
+
+void PrintTo(const PreparacaoOrfa &preparacao, std::ostream *os) {
+    *os << preparacao.Nome;
+}
+
+// A staging folder that no journal names, discarded through the file
+// operations: what "anterior" holds goes to the dated folder, and what is
+// left, in its staging folder, to the trash or the dated folder, each move
+// synced where it lands and then where it left before a folder it emptied
+// is removed.
+class DiscardOfAnOrphanStagingFolder : public RestoreRecoveryTest,
+                                       public testing::WithParamInterface<PreparacaoOrfa> {};
+
+TEST_P(DiscardOfAnOrphanStagingFolder, SyncsEachMoveBeforeTheFoldersItEmptiedGo) {
+    const PreparacaoOrfa &caso = GetParam();
+    const auto copia = Copiar(caso.ComLixeira);
+    const QString preparacao = copia->Pasta + QStringLiteral("/.wumo-restauracao-Ab12Cd");
+    const QString anterior = preparacao + QStringLiteral("/anterior");
+    CopyTree(copia->Pasta + QStringLiteral("/Avaliacoes"),
+             anterior + QStringLiteral("/Avaliacoes"));
+    ASSERT_TRUE(QFile::copy(copia->Pasta + QStringLiteral("/Wumo.dat"),
+                            anterior + QStringLiteral("/Wumo.dat")));
+    if (caso.ComOutroArquivo)
+        WriteFileBytes(preparacao + QStringLiteral("/Wumo.dat"), "de onde?");
+    const QStringList guardar = HashesDosArquivos(preparacao);
+
+    FakeLogger logger;
+    OperacoesDeArquivoComFalha operacoes;
+    TDadosSubstituidos substituidos(copia->Pasta, logger, operacoes);
+    TTrocaDeRestauracao::Descartar(preparacao, substituidos, logger);
+
+    const QStringList &registro = operacoes.Registro();
+    SCOPED_TRACE(registro.join(QLatin1Char('\n')).toStdString());
+    EXPECT_FALSE(QFileInfo::exists(preparacao));
+    const QStringList guardados =
+        HashesDosArquivos(substituidos.Pasta()) + HashesDosArquivos(copia->Lixeira);
+    for (const QString &arquivo : guardar)
+        EXPECT_TRUE(guardados.contains(arquivo)) << arquivo.toStdString();
+    const qsizetype semAnterior = registro.indexOf(QStringLiteral("RemoverPasta ") + anterior);
+    const qsizetype semPreparacao = registro.indexOf(QStringLiteral("RemoverPasta ") + preparacao);
+    EXPECT_LE(0, semAnterior);
+    const std::vector<MovimentoRegistrado> movimentos = MovimentosSincronizados(registro);
+    ASSERT_EQ(caso.ComOutroArquivo ? 3U : 2U, movimentos.size());
+    for (const MovimentoRegistrado &movimento : movimentos) {
+        SCOPED_TRACE(registro[movimento.Indice].toStdString());
+        if (movimento.Origem == preparacao) {
+            EXPECT_EQ(caso.ComLixeira ? copia->Lixeira : substituidos.Pasta(),
+                      Pai(movimento.Destino));
+            continue;
+        }
+        EXPECT_EQ(substituidos.Pasta(), Pai(movimento.Destino));
+        EXPECT_LT(movimento.NaOrigem, semAnterior);
+        if (!caso.ComOutroArquivo) {
+            EXPECT_LT(movimento.NaOrigem, semPreparacao);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Restore, DiscardOfAnOrphanStagingFolder,
+                         testing::Values(PreparacaoOrfa{"OnlyTheDataFromBefore", false, true},
+                                         PreparacaoOrfa{"WithAnUnprovenFile", true, true},
+                                         PreparacaoOrfa{"WithAnUnprovenFileWithoutATrash", true,
+                                                        false}),
+                         [](const testing::TestParamInfo<PreparacaoOrfa> &info) {
+                             return std::string(info.param.Nome);
+                         });
 
 struct FalhaNaTroca {
     const char *Nome;
