@@ -1,9 +1,13 @@
 #include <cerrno>
 #include <exception>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -19,6 +23,7 @@
 
 #include "FakeLogger.h"
 #include "Infra/TDadosSubstituidos.h"
+#include "Infra/TOperacoesDeArquivo.h"
 #include "Infra/TTrocaDeRestauracao.h"
 #include "OperacoesDeArquivoComFalha.h"
 #include "ProgramaDoUsuario.h"
@@ -428,6 +433,47 @@ std::vector<MovimentoRegistrado> MovimentosSincronizados(const QStringList &regi
     return movimentos;
 }
 
+// What a folder names, each name with its inode.
+using TListagem = std::map<QString, ino_t>;
+
+ino_t Inode(const QString &caminho) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(caminho).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+TListagem Listagem(const QString &pasta) {
+    TListagem listagem;
+    for (const QString &nome : QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden |
+                                                     QDir::System | QDir::NoDotAndDotDot))
+        listagem[nome] = Inode(QDir(pasta).filePath(nome));
+    return listagem;
+}
+
+// The system's file operations, noting after each sync of a folder what the
+// folder then names: all that a power cut after that call leaves of it on a
+// file system that keeps a folder's changes only once the folder is synced.
+class OperacoesQueListam final : public IOperacoesDeArquivo {
+public:
+    void Renomear(const QString &de, const QString &para) override { FReal.Renomear(de, para); }
+    void Remover(const QString &arquivo) override { FReal.Remover(arquivo); }
+    void Gravar(const QString &arquivo, const QByteArray &conteudo) override {
+        FReal.Gravar(arquivo, conteudo);
+    }
+    void CriarPasta(const QString &pasta) override { FReal.CriarPasta(pasta); }
+    void RemoverPasta(const QString &pasta) override { FReal.RemoverPasta(pasta); }
+    void Sincronizar(const QString &caminho) override {
+        FReal.Sincronizar(caminho);
+        if (QFileInfo(caminho).isDir())
+            Sincronizadas.emplace_back(Inode(caminho), Listagem(caminho));
+    }
+
+    // Each folder synced, by its inode, with what it named then, in order.
+    std::vector<std::pair<ino_t, TListagem>> Sincronizadas;
+
+private:
+    TOperacoesDeArquivo FReal;
+};
+
 // Through the file operations, with a trash and without one: each move of
 // the replaced data is synced where it lands (the trash's folders, its note
 // written and synced before the move; or the dated folder, whose name is
@@ -483,6 +529,60 @@ TEST_P(PutAwayOfTheReplacedData, IsSyncedWhereItLandsThenWhereItLeftBeforeTheSta
         }
     }
     EXPECT_EQ(2, guardados);
+}
+
+// A power cut after any call of a restore's file operations, with a trash
+// (there before the restore, as on the user's desktop) and without one, on a
+// file system that keeps a folder's changes only once the folder is synced:
+// every file of the data from before is still named in a folder that the
+// folders on disk reach from the program folder's parent.
+TEST_P(PutAwayOfTheReplacedData, LosesNoFileOfTheDataFromBeforeToAPowerCutAfterAnyCall) {
+    const bool comLixeira = GetParam();
+    const auto copia = Copiar(comLixeira);
+    if (comLixeira) {
+        ASSERT_TRUE(QDir().mkpath(copia->Lixeira));
+        ASSERT_TRUE(QDir().mkpath(Pai(copia->Lixeira) + QStringLiteral("/info")));
+    }
+    const QString raiz = copia->Raiz.path();
+    // What each folder names on disk before the restore.
+    std::map<ino_t, TListagem> noDisco{{Inode(raiz), Listagem(raiz)}};
+    QDirIterator pastas(raiz, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+    while (pastas.hasNext()) {
+        const QString pasta = pastas.next();
+        noDisco[Inode(pasta)] = Listagem(pasta);
+    }
+    std::map<ino_t, QString> anteriores;
+    for (const auto &[caminho, hash] : FAnteriores)
+        if (hash != QStringLiteral("<pasta>"))
+            anteriores[Inode(QDir(copia->Pasta).filePath(caminho))] = caminho;
+
+    const auto operacoes = std::make_shared<OperacoesQueListam>();
+    {
+        Execucao programa(copia->Pasta);
+        programa.Restaurar(FArquivo, {}, operacoes);
+        ASSERT_TRUE(programa.UltimaCaixa().startsWith(kFinalizado));
+    }
+
+    // Between two syncs of folders, what a cut leaves stays the same.
+    for (std::size_t corte = 0; corte < operacoes->Sincronizadas.size(); ++corte) {
+        noDisco[operacoes->Sincronizadas[corte].first] = operacoes->Sincronizadas[corte].second;
+        std::set<ino_t> alcancados{Inode(raiz)};
+        for (std::vector<ino_t> pendentes{Inode(raiz)}; !pendentes.empty();) {
+            const auto pasta = noDisco.find(pendentes.back());
+            pendentes.pop_back();
+            if (pasta == noDisco.end())
+                continue;
+            for (const auto &[nome, inode] : pasta->second)
+                if (alcancados.insert(inode).second)
+                    pendentes.push_back(inode);
+        }
+        QStringList perdidos;
+        for (const auto &[inode, caminho] : anteriores)
+            if (!alcancados.contains(inode))
+                perdidos << caminho;
+        EXPECT_EQ(QStringList(), perdidos) << "cut after the folder sync " << corte + 1;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Restore, PutAwayOfTheReplacedData, testing::Values(true, false),
