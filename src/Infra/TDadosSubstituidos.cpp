@@ -1,13 +1,17 @@
 #include "Infra/TDadosSubstituidos.h"
 
+#include <cerrno>
+#include <exception>
 #include <utility>
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
+#include "App/EFalhaDeArquivo.h"
 #include "App/IOperacoesDeArquivo.h"
 #include "Domain/Model/ILoggerService.h"
 #include "Domain/Model/PlatformExceptions.h"
@@ -16,6 +20,9 @@ namespace {
 
 const QFileDevice::Permissions kSoDoDono =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// The numbered names tried in the trash after the item's own.
+constexpr int kNomesNumerados = 9999;
 
 // The user's trash, "$XDG_DATA_HOME/Trash"; empty when its folders cannot be
 // made (the trash then takes nothing).
@@ -33,6 +40,28 @@ QString PastaDaLixeira() {
     return lixeira;
 }
 
+QString Arquivos(const QString &lixeira) {
+    return lixeira + QStringLiteral("/files");
+}
+
+QString Informacoes(const QString &lixeira) {
+    return lixeira + QStringLiteral("/info");
+}
+
+QString Nota(const QString &lixeira, const QString &nome) {
+    return Informacoes(lixeira) + QLatin1Char('/') + nome + QStringLiteral(".trashinfo");
+}
+
+// Whether anything, a dangling link too, has that name.
+bool Ocupado(const QString &caminho) {
+    const QFileInfo info(caminho);
+    return info.exists() || info.isSymLink();
+}
+
+QString Pai(const QString &caminho) {
+    return QFileInfo(caminho).absolutePath();
+}
+
 } // namespace
 
 TDadosSubstituidos::TDadosSubstituidos(QString pastaDoBanco, ILoggerService &logger,
@@ -48,25 +77,61 @@ void TDadosSubstituidos::Guardar(const QString &caminho) {
         GuardarNaPasta(caminho);
 }
 
+QString TDadosSubstituidos::ReservarNaLixeira(const QString &lixeira, const QString &caminho) {
+    const QByteArray nota =
+        QByteArrayLiteral("[Trash Info]\nPath=") +
+        QUrl::toPercentEncoding(QFileInfo(caminho).absoluteFilePath(), "/") +
+        QByteArrayLiteral("\nDeletionDate=") +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")).toUtf8() +
+        QByteArrayLiteral("\n");
+    const QString proprio = QFileInfo(caminho).fileName();
+    for (int n = 0; n <= kNomesNumerados; ++n) {
+        const QString nome =
+            n == 0 ? proprio : QStringLiteral("%1-%2").arg(proprio).arg(n, 4, 10, QLatin1Char('0'));
+        if (Ocupado(Arquivos(lixeira) + QLatin1Char('/') + nome))
+            continue;
+        try {
+            // Created only when absent: the note holds the name against
+            // any other program putting something in the trash.
+            FOperacoes.Gravar(Nota(lixeira, nome), nota);
+            return nome;
+        } catch (const EFalhaDeArquivo &e) {
+            if (e.Erro() != EEXIST)
+                return {};
+        }
+    }
+    return {};
+}
+
 bool TDadosSubstituidos::MoverParaALixeira(const QString &caminho) {
     const QString lixeira = PastaDaLixeira();
-    QString noLixo;
-    if (lixeira.isEmpty() || !QFile::moveToTrash(caminho, &noLixo)) {
+    const QString nome = lixeira.isEmpty() ? QString() : ReservarNaLixeira(lixeira, caminho);
+    bool movido = false;
+    if (!nome.isEmpty()) {
+        try {
+            FOperacoes.Sincronizar(Nota(lixeira, nome));
+            // A trash on another disk than caminho's refuses it here.
+            FOperacoes.Renomear(caminho, Arquivos(lixeira) + QLatin1Char('/') + nome);
+            movido = true;
+        } catch (const std::exception &) {
+            try {
+                FOperacoes.Remover(Nota(lixeira, nome));
+            } catch (const std::exception &) {
+                FLogger.WarnFmt(QStringLiteral("Não foi possível excluir o arquivo [%s]."),
+                                {Nota(lixeira, nome)});
+            }
+        }
+    }
+    if (!movido) {
         FLogger.WarnFmt(QStringLiteral("Não foi possível enviar [%s] para a lixeira."), {caminho});
         return false;
     }
-    const QFileInfo destino(noLixo);
-    const QString arquivos = QFileInfo(lixeira + QStringLiteral("/files")).canonicalFilePath();
-    if (QFileInfo(destino.absolutePath()).canonicalFilePath() == arquivos) {
-        FLixeira = true;
-        return true;
-    }
-    // Another trash took it (one of another disk): it is brought out of
-    // there, with the note that trash keeps beside it.
-    FLogger.WarnFmt(QStringLiteral("A lixeira guardou [%s] fora de [%s]."), {noLixo, arquivos});
-    GuardarNaPasta(noLixo);
-    QFile::remove(destino.dir().filePath(QStringLiteral("../info/")) + destino.fileName() +
-                  QStringLiteral(".trashinfo"));
+    FLixeira = true;
+    // The trash's folders hold it on disk before the folder it left loses
+    // it.
+    FOperacoes.Sincronizar(Arquivos(lixeira));
+    FOperacoes.Sincronizar(Informacoes(lixeira));
+    FOperacoes.Sincronizar(Pai(caminho));
     return true;
 }
 
@@ -77,14 +142,23 @@ void TDadosSubstituidos::GuardarNaPasta(const QString &caminho) {
             QStringLiteral("Substituídos-") +
             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         // A second restore within the same second gets a folder of its own.
-        for (int n = 1; FPasta.isEmpty() && n <= 100; ++n) {
-            const QString candidato = n == 1 ? nome : nome + QStringLiteral("-%1").arg(n);
-            if (pai.mkdir(candidato, kSoDoDono))
-                FPasta = pai.filePath(candidato);
+        QString criada;
+        for (int n = 1; criada.isEmpty() && n <= 100; ++n) {
+            const QString candidato =
+                pai.filePath(n == 1 ? nome : nome + QStringLiteral("-%1").arg(n));
+            try {
+                FOperacoes.CriarPasta(candidato);
+                criada = candidato;
+            } catch (const EFalhaDeArquivo &) {
+                // Taken, or refused: the next name is tried.
+            }
         }
-        if (FPasta.isEmpty())
+        if (criada.isEmpty())
             throw EInOutError(
                 QStringLiteral("Não foi possível criar a pasta [%1].").arg(pai.filePath(nome)));
+        // Its name is on disk before anything is moved into it.
+        FOperacoes.Sincronizar(FPastaDoBanco);
+        FPasta = criada;
     }
     const QString destino = QDir(FPasta).filePath(QFileInfo(caminho).fileName());
     if (QFileInfo::exists(destino))
@@ -92,4 +166,6 @@ void TDadosSubstituidos::GuardarNaPasta(const QString &caminho) {
             QStringLiteral("Não foi possível guardar [%1]: [%2] já existe.").arg(caminho, destino));
     FLogger.InfoFmt(QStringLiteral("Guardando [%s] em [%s]."), {caminho, destino});
     FOperacoes.Renomear(caminho, destino);
+    FOperacoes.Sincronizar(FPasta);
+    FOperacoes.Sincronizar(Pai(caminho));
 }

@@ -77,6 +77,16 @@ void TOperacoesDeArquivo::Gravar(const QString &arquivo, const QByteArray &conte
     }
 }
 
+void TOperacoesDeArquivo::CriarPasta(const QString &pasta) {
+    if (::mkdir(QFile::encodeName(pasta).constData(), S_IRWXU) != 0)
+        Falhar(QStringLiteral("criar a pasta"), pasta, errno);
+}
+
+void TOperacoesDeArquivo::RemoverPasta(const QString &pasta) {
+    if (::rmdir(QFile::encodeName(pasta).constData()) != 0)
+        Falhar(QStringLiteral("excluir a pasta"), pasta, errno);
+}
+
 void TOperacoesDeArquivo::Sincronizar(const QString &caminho) {
     const TDescritor fd(::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC));
     if (fd.Fd() < 0)

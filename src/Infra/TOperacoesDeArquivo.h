@@ -8,5 +8,7 @@ public:
     void Renomear(const QString &de, const QString &para) override;
     void Remover(const QString &arquivo) override;
     void Gravar(const QString &arquivo, const QByteArray &conteudo) override;
+    void CriarPasta(const QString &pasta) override;
+    void RemoverPasta(const QString &pasta) override;
     void Sincronizar(const QString &caminho) override;
 };

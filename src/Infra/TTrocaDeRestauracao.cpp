@@ -170,12 +170,19 @@ void TTrocaDeRestauracao::DescartarPasta(
     if (!EhPastaReal(preparacao))
         return;
     const QString anterior = QDir(preparacao).filePath(kAnterior);
+    // Each move of substituidos syncs the folder it leaves, so the folders
+    // removed here are emptied on disk before they go.
+    IOperacoesDeArquivo &operacoes = substituidos.Operacoes();
     try {
         // An "anterior" that is a link is left among the rest, never followed.
         if (EhPastaReal(anterior)) {
             for (const QFileInfo &item : QDir(anterior).entryInfoList(kTodasAsEntradas))
                 substituidos.GuardarNaPasta(item.absoluteFilePath());
-            QDir(preparacao).rmdir(kAnterior);
+            try {
+                operacoes.RemoverPasta(anterior);
+            } catch (const EInOutError &) {
+                // Left among the rest, which is then put away.
+            }
         }
         bool restaAlgo = false;
         for (const QFileInfo &item : QDir(preparacao).entryInfoList(kTodasAsEntradas)) {
@@ -206,8 +213,11 @@ void TTrocaDeRestauracao::DescartarPasta(
         return;
     }
     logger.InfoFmt(QStringLiteral("Excluindo a pasta [%s]."), {preparacao});
-    if (!QDir().rmdir(preparacao))
+    try {
+        operacoes.RemoverPasta(preparacao);
+    } catch (const EInOutError &) {
         logger.WarnFmt(QStringLiteral("Não foi possível excluir a pasta [%s]."), {preparacao});
+    }
 }
 
 QString TTrocaDeRestauracao::Diario() const {
@@ -405,9 +415,11 @@ void TTrocaDeRestauracao::SincronizarPreparacao() {
 
 void TTrocaDeRestauracao::Mover(const QString &de, const QString &para) {
     FOperacoes->Renomear(de, para);
-    FOperacoes->Sincronizar(Pai(de));
-    if (Pai(para) != Pai(de))
-        FOperacoes->Sincronizar(Pai(para));
+    // The destination first: a power cut between the two syncs leaves the
+    // item named in both folders, never in neither.
+    FOperacoes->Sincronizar(Pai(para));
+    if (Pai(de) != Pai(para))
+        FOperacoes->Sincronizar(Pai(de));
 }
 
 void TTrocaDeRestauracao::Trocar() {

@@ -64,6 +64,12 @@ public:
     void Gravar(const QString &arquivo, const QByteArray &conteudo) override {
         Anotar([&] { FOperacoes.Gravar(arquivo, conteudo); });
     }
+    void CriarPasta(const QString &pasta) override {
+        Anotar([&] { FOperacoes.CriarPasta(pasta); });
+    }
+    void RemoverPasta(const QString &pasta) override {
+        Anotar([&] { FOperacoes.RemoverPasta(pasta); });
+    }
     void Sincronizar(const QString &caminho) override {
         Anotar([&] { FOperacoes.Sincronizar(caminho); });
     }

@@ -52,6 +52,16 @@ void OperacoesDeArquivoComFalha::Gravar(const QString &arquivo, const QByteArray
     FReal.Gravar(arquivo, conteudo);
 }
 
+void OperacoesDeArquivoComFalha::CriarPasta(const QString &pasta) {
+    Chamar(QStringLiteral("CriarPasta"), pasta);
+    FReal.CriarPasta(pasta);
+}
+
+void OperacoesDeArquivoComFalha::RemoverPasta(const QString &pasta) {
+    Chamar(QStringLiteral("RemoverPasta"), pasta);
+    FReal.RemoverPasta(pasta);
+}
+
 void OperacoesDeArquivoComFalha::Sincronizar(const QString &caminho) {
     Chamar(QStringLiteral("Sincronizar"), caminho);
     FReal.Sincronizar(caminho);

@@ -6,11 +6,11 @@
 #include "Infra/TOperacoesDeArquivo.h"
 
 // The system's file operations, each call counted and recorded by its kind
-// ("Renomear", "Remover", "Gravar", "Sincronizar"), with at most one fault
-// planted. Falhar(n, erro) makes the n-th call from then on raise
-// EFalhaDeArquivo with erro without touching anything; Parar(n) lets n calls
-// through and refuses every later one, as a process killed after its n-th
-// call would do nothing more.
+// ("Renomear", "Remover", "Gravar", "CriarPasta", "RemoverPasta",
+// "Sincronizar"), with at most one fault planted. Falhar(n, erro) makes the
+// n-th call from then on raise EFalhaDeArquivo with erro without touching
+// anything; Parar(n) lets n calls through and refuses every later one, as a
+// process killed after its n-th call would do nothing more.
 class OperacoesDeArquivoComFalha final : public IOperacoesDeArquivo {
 public:
     void Falhar(int chamada, int erro);
@@ -27,6 +27,8 @@ public:
     void Renomear(const QString &de, const QString &para) override;
     void Remover(const QString &arquivo) override;
     void Gravar(const QString &arquivo, const QByteArray &conteudo) override;
+    void CriarPasta(const QString &pasta) override;
+    void RemoverPasta(const QString &pasta) override;
     void Sincronizar(const QString &caminho) override;
 
 private:
