@@ -24,19 +24,39 @@ const QFileDevice::Permissions kSoDoDono =
 // The numbered names tried in the trash after the item's own.
 constexpr int kNomesNumerados = 9999;
 
+QString Pai(const QString &caminho) {
+    return QFileInfo(caminho).absolutePath();
+}
+
+// Makes pasta and the missing folders above it; the folders that gain an
+// entry go into alteradas, so that the new names can be put on disk.
+bool CriarCaminho(const QString &pasta, QStringList &alteradas) {
+    QStringList novas;
+    for (QString acima = pasta; !QFileInfo::exists(acima) && acima != Pai(acima);
+         acima = Pai(acima))
+        novas << acima;
+    if (!QDir().mkpath(pasta))
+        return false;
+    for (const QString &nova : std::as_const(novas))
+        alteradas << Pai(nova);
+    return true;
+}
+
 // The user's trash, "$XDG_DATA_HOME/Trash"; empty when its folders cannot be
-// made (the trash then takes nothing).
-QString PastaDaLixeira() {
+// made (the trash then takes nothing). The folders that gained an entry
+// while they were made go into alteradas.
+QString PastaDaLixeira(QStringList &alteradas) {
     const QString dados = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (dados.isEmpty() || !QDir().mkpath(dados))
+    if (dados.isEmpty() || !CriarCaminho(dados, alteradas))
         return {};
     const QDir pasta(dados);
     const QString lixeira = pasta.filePath(QStringLiteral("Trash"));
-    if (!QFileInfo::exists(lixeira))
-        pasta.mkdir(QStringLiteral("Trash"), kSoDoDono);
-    const QDir trash(lixeira);
-    if (!trash.mkpath(QStringLiteral("files")) || !trash.mkpath(QStringLiteral("info")))
+    if (!QFileInfo::exists(lixeira) && pasta.mkdir(QStringLiteral("Trash"), kSoDoDono))
+        alteradas << dados;
+    if (!CriarCaminho(lixeira + QStringLiteral("/files"), alteradas) ||
+        !CriarCaminho(lixeira + QStringLiteral("/info"), alteradas))
         return {};
+    alteradas.removeDuplicates();
     return lixeira;
 }
 
@@ -56,10 +76,6 @@ QString Nota(const QString &lixeira, const QString &nome) {
 bool Ocupado(const QString &caminho) {
     const QFileInfo info(caminho);
     return info.exists() || info.isSymLink();
-}
-
-QString Pai(const QString &caminho) {
-    return QFileInfo(caminho).absolutePath();
 }
 
 } // namespace
@@ -104,7 +120,15 @@ QString TDadosSubstituidos::ReservarNaLixeira(const QString &lixeira, const QStr
 }
 
 bool TDadosSubstituidos::MoverParaALixeira(const QString &caminho) {
-    const QString lixeira = PastaDaLixeira();
+    QStringList alteradas;
+    QString lixeira = PastaDaLixeira(alteradas);
+    try {
+        // A trash made now is named on disk before anything is put in it.
+        for (const QString &pasta : std::as_const(alteradas))
+            FOperacoes.Sincronizar(pasta);
+    } catch (const std::exception &) {
+        lixeira.clear();
+    }
     const QString nome = lixeira.isEmpty() ? QString() : ReservarNaLixeira(lixeira, caminho);
     bool movido = false;
     if (!nome.isEmpty()) {

@@ -605,7 +605,10 @@ private:
 // "anterior" and the staging folder are removed; every move of the restore
 // syncs its destination's folder before its source's.
 class PutAwayOfTheReplacedData : public RestoreRecoveryTest,
-                                 public testing::WithParamInterface<bool> {};
+                                 public testing::WithParamInterface<bool> {
+protected:
+    void CortarDepoisDeCadaSincronizacao(bool comLixeira, bool lixeiraExistente) const;
+};
 
 TEST_P(PutAwayOfTheReplacedData, IsSyncedWhereItLandsThenWhereItLeftBeforeTheStagingFolderGoes) {
     const bool comLixeira = GetParam();
@@ -656,14 +659,25 @@ TEST_P(PutAwayOfTheReplacedData, IsSyncedWhereItLandsThenWhereItLeftBeforeTheSta
 }
 
 // A power cut after any call of a restore's file operations, with a trash
-// (there before the restore, as on the user's desktop) and without one, on a
-// file system that keeps a folder's changes only once the folder is synced:
-// every file of the data from before is still named in a folder that the
-// folders on disk reach from the program folder's parent.
+// (there before the restore, as on the user's desktop, or made by it, as on
+// a new account) and without one, on a file system that keeps a folder's
+// changes only once the folder is synced: every file of the data from
+// before is still named in a folder that the folders on disk reach from the
+// program folder's parent.
 TEST_P(PutAwayOfTheReplacedData, LosesNoFileOfTheDataFromBeforeToAPowerCutAfterAnyCall) {
     const bool comLixeira = GetParam();
+    for (const bool lixeiraExistente : {true, false}) {
+        if (!comLixeira && !lixeiraExistente)
+            continue;
+        SCOPED_TRACE(lixeiraExistente ? "trash there before" : "trash made by the restore");
+        CortarDepoisDeCadaSincronizacao(comLixeira, lixeiraExistente);
+    }
+}
+
+void PutAwayOfTheReplacedData::CortarDepoisDeCadaSincronizacao(bool comLixeira,
+                                                               bool lixeiraExistente) const {
     const auto copia = Copiar(comLixeira);
-    if (comLixeira) {
+    if (comLixeira && lixeiraExistente) {
         ASSERT_TRUE(QDir().mkpath(copia->Lixeira));
         ASSERT_TRUE(QDir().mkpath(Pai(copia->Lixeira) + QStringLiteral("/info")));
     }
