@@ -2,11 +2,16 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest/QTest>
+
+#include <gtest/gtest.h>
 
 #include "Infra/TipoMensagem.h"
 #include "UI/Assistente/TfrmAdicionarTeste.h"
@@ -72,6 +77,21 @@ int RoteiroPrincipal::Atender(QDialog &form) {
     if (auto *entendi = form.findChild<QPushButton *>(QStringLiteral("btnEntendi")))
         entendi->click();
     return form.result();
+}
+
+QWidget *Item(const QWidget &janela, const char *nome) {
+    QWidget *widget = Filho<QWidget>(janela, nome);
+    EXPECT_NE(nullptr, widget) << nome;
+    return widget;
+}
+
+void GuardarCaixa(QDialog &form, const QString &arquivo) {
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(WUMO_SCREENSHOT_DIR)));
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.grab().save(QStringLiteral(WUMO_SCREENSHOT_DIR "/") + arquivo))
+        << arquivo.toStdString();
+    form.hide();
 }
 
 void Clicar(QWidget *widget) {

@@ -53,8 +53,15 @@ template <typename T> T *Filho(const QWidget &janela, const char *nome) {
     return janela.findChild<T *>(QString::fromLatin1(nome));
 }
 
+// The widget of the window with the given object name; a failure of the
+// test when there is none.
+QWidget *Item(const QWidget &janela, const char *nome);
+
 // A left click in the middle of the widget.
 void Clicar(QWidget *widget);
+
+// Shows the box and keeps its picture as arquivo in the screenshots folder.
+void GuardarCaixa(QDialog &form, const QString &arquivo);
 
 // The names the evaluation list shows, top to bottom.
 QStringList NomesListados(const TfrmPrincipal &janela);
