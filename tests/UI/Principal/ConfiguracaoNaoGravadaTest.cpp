@@ -274,9 +274,7 @@ TEST(ConfiguracaoNaoGravada, IsToldOnceAndWhatTheUserDoesGoesOn) {
             SCOPED_TRACE(QStringLiteral("%1, %2").arg(QString::fromUtf8(caso.nome), QString::fromUtf8(falha.nome)).toStdString());
             const AmbientePrincipal programa;
             const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
-            const auto logger = std::make_shared<FakeLogger>();
-            ProgramaQueNaoTermina host;
-            const TStacktraceExceptionHandler handler(logger, std::make_shared<TQtMessageBox>(), host);
+            const TratadorDoPrograma tratador;
             RoteiroPrincipal roteiro;
             const QString arquivo = fora.filePath(QStringLiteral("copia.bwumo"));
             QFile::remove(arquivo);
@@ -330,10 +328,10 @@ TEST(ConfiguracaoNaoGravada, IsToldOnceAndWhatTheUserDoesGoesOn) {
             EXPECT_EQ(esperadas, roteiro.Mostrados().filter(QRegularExpression(QStringLiteral("^Mensagem: "))));
             if (caso.fechamento == nullptr) {
                 EXPECT_EQ(QStringLiteral("Erro"), titulos.value(0));
-                EXPECT_EQ(1, logger->TextsAt(FakeLogger::lvError).size());
+                EXPECT_EQ(1, tratador.Logger->TextsAt(FakeLogger::lvError).size());
             }
-            EXPECT_EQ(QStringList(), logger->TextsAt(FakeLogger::lvFatal));
-            EXPECT_EQ(std::nullopt, host.Codigo);
+            EXPECT_EQ(QStringList(), tratador.Logger->TextsAt(FakeLogger::lvFatal));
+            EXPECT_EQ(std::nullopt, tratador.Host.Codigo);
             EXPECT_EQ(true, janela->isVisible());
             EXPECT_FALSE(antes.isEmpty());
             EXPECT_EQ(antes, ReadFileBytes(ini));

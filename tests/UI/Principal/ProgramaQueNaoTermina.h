@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include <QCoreApplication>
 
+#include "FakeLogger.h"
 #include "Infra/IExceptionHandlerHost.h"
+#include "Infra/TStacktraceExceptionHandler.h"
+#include "UI/Comum/TQtMessageBox.h"
 #include "UI/Comum/TWumoApplication.h"
 
 // The program's application object as the exception handler sees it, with
@@ -18,4 +22,13 @@ public:
     void Terminate(int codigo) override { Codigo = codigo; }
 
     std::optional<int> Codigo;
+};
+
+// The program's own exception handler with its message boxes, logging into
+// a fake log, over the application object that records the end of the
+// program, for the object's life.
+struct TratadorDoPrograma {
+    std::shared_ptr<FakeLogger> Logger = std::make_shared<FakeLogger>();
+    ProgramaQueNaoTermina Host;
+    const TStacktraceExceptionHandler Tratador{Logger, std::make_shared<TQtMessageBox>(), Host};
 };

@@ -549,9 +549,7 @@ TEST(TfrmPrincipalMenu, ASwitchThatCannotBeSavedGoesBackToWhatTheFileHoldsAndThe
         const bool primeiro = &caso == &casos[0];
         const AmbientePrincipal programa;
         const std::unique_ptr<TfrmPrincipal> janela = programa.AbrirJanela();
-        const auto logger = std::make_shared<FakeLogger>();
-        ProgramaQueNaoTermina host;
-        const TStacktraceExceptionHandler handler(logger, std::make_shared<TQtMessageBox>(), host);
+        const TratadorDoPrograma tratador;
         RoteiroPrincipal roteiro;
         QStringList titulos;
         roteiro.AoMostrar([&](QDialog &form) {
@@ -578,11 +576,11 @@ TEST(TfrmPrincipalMenu, ASwitchThatCannotBeSavedGoesBackToWhatTheFileHoldsAndThe
         EXPECT_EQ(ligada, chave->isChecked());
         EXPECT_EQ(valor, caso.valor(programa.Configuracao()));
         EXPECT_EQ(arquivo, ReadFileBytes(ini));
-        const QStringList erros = logger->TextsAt(FakeLogger::lvError);
+        const QStringList erros = tratador.Logger->TextsAt(FakeLogger::lvError);
         ASSERT_EQ(1, erros.size());
         EXPECT_TRUE(erros[0].contains(ini)) << erros[0].toStdString();
-        EXPECT_EQ(QStringList(), logger->TextsAt(FakeLogger::lvFatal));
-        EXPECT_EQ(std::nullopt, host.Codigo);
+        EXPECT_EQ(QStringList(), tratador.Logger->TextsAt(FakeLogger::lvFatal));
+        EXPECT_EQ(std::nullopt, tratador.Host.Codigo);
         EXPECT_EQ(true, janela->isVisible());
         if (primeiro) {
             QCoreApplication::processEvents();
