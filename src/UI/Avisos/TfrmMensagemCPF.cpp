@@ -7,14 +7,12 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "App/AlterarConfiguracao.h"
-#include "App/EConfiguracaoNaoGravada.h"
 #include "App/IConfiguracaoService.h"
 #include "App/IServiceFactory.h"
 #include "Domain/Model/PlatformExceptions.h"
 #include "UI/Avisos/IlustracoesAvisos.h"
+#include "UI/Comum/AlterarConfiguracaoOuAvisar.h"
 #include "UI/Comum/TModalRunner.h"
-#include "UI/Comum/TWumoApplication.h"
 
 TfrmMensagemCPF::TfrmMensagemCPF(QWidget *parent, std::shared_ptr<IServiceFactory> serviceFactory)
     : TfrmMensagemImportante(
@@ -42,15 +40,11 @@ void TfrmMensagemCPF::ApresentaMensagemCPF(const std::shared_ptr<IServiceFactory
 void TfrmMensagemCPF::Entendi() {
     IServiceFactory &factory = RequireServiceFactory();
     if (chkNaoMostrar->isChecked()) {
-        try {
-            AlterarConfiguracao(*factory.ConfiguracaoService(), [](TConfiguracao &configuracao) {
-                configuracao.ApresentarMensagemCPF = QStringLiteral("N");
-            });
-        } catch (const EConfiguracaoNaoGravada &) {
-            // The user is told why; the notice closes as asked and, as the
-            // file still says to show it, shows again next time.
-            TWumoApplication::HandleCurrentException();
-        }
+        // When this fails the notice still closes as asked and, as the file
+        // still says to show it, shows again next time.
+        AlterarConfiguracaoOuAvisar(*factory.ConfiguracaoService(), [](TConfiguracao &configuracao) {
+            configuracao.ApresentarMensagemCPF = QStringLiteral("N");
+        });
     }
     accept();
 }

@@ -14,8 +14,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "App/AlterarConfiguracao.h"
-#include "App/EConfiguracaoNaoGravada.h"
 #include "App/ICandidatoService.h"
 #include "App/IConfiguracaoService.h"
 #include "Domain/Model/PlatformExceptions.h"
@@ -26,10 +24,10 @@
 #include "UI/Assistente/Passo1/TValidadorCPF.h"
 #include "UI/Comum/CoresJanela.h"
 #include "UI/Comum/FormCommon.h"
+#include "UI/Comum/AlterarConfiguracaoOuAvisar.h"
 #include "UI/Comum/Guarded.h"
 #include "UI/Comum/TMemoComLimite.h"
 #include "UI/Comum/TToggleSwitch.h"
-#include "UI/Comum/TWumoApplication.h"
 
 namespace {
 
@@ -383,17 +381,13 @@ void TfrmPasso1::PodeAvancar(bool &ok) {
     GravarCandidato();
     // The names just typed are remembered whatever the validation says.
     const TAvaliacao &avaliacao = *Candidato().Avaliacao();
-    try {
-        AlterarConfiguracao(*FConfiguracao, [&avaliacao](TConfiguracao &configuracao) {
-            configuracao.UltimoAvaliador = avaliacao.NomeAvaliador();
-            configuracao.UltimoPsicologoResponsavel = avaliacao.PsicologoResponsavel();
-            configuracao.UltimoCRP = avaliacao.CRP();
-        });
-    } catch (const EConfiguracaoNaoGravada &) {
-        // Remembering the names is a convenience: the user is told why it
-        // failed, and the evaluation is saved all the same.
-        TWumoApplication::HandleCurrentException();
-    }
+    // Remembering the names is a convenience: when it fails the user is
+    // told why, and the evaluation is saved all the same.
+    AlterarConfiguracaoOuAvisar(*FConfiguracao, [&avaliacao](TConfiguracao &configuracao) {
+        configuracao.UltimoAvaliador = avaliacao.NomeAvaliador();
+        configuracao.UltimoPsicologoResponsavel = avaliacao.PsicologoResponsavel();
+        configuracao.UltimoCRP = avaliacao.CRP();
+    });
     ok = ValidarCampos();
 }
 

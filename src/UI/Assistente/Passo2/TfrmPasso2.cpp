@@ -25,8 +25,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "App/AlterarConfiguracao.h"
-#include "App/EConfiguracaoNaoGravada.h"
 #include "App/IAvaliacaoService.h"
 #include "App/ICandidatoService.h"
 #include "App/IConfiguracaoService.h"
@@ -48,10 +46,10 @@
 #include "UI/Avisos/TfrmMensagemLoteFolha.h"
 #include "UI/Comum/CoresJanela.h"
 #include "UI/Comum/FormCommon.h"
+#include "UI/Comum/AlterarConfiguracaoOuAvisar.h"
 #include "UI/Comum/Guarded.h"
 #include "UI/Comum/TCursorOcupado.h"
 #include "UI/Comum/TModalRunner.h"
-#include "UI/Comum/TWumoApplication.h"
 
 namespace {
 
@@ -429,15 +427,11 @@ void TfrmPasso2::lsScannersActivated(int indice) {
     if (indice < 0 || indice >= ScannerDriverNameList.size())
         return;
     const QString scanner = QString::fromUtf8(ScannerDriverNameList.at(indice));
-    try {
-        AlterarConfiguracao(*FConfiguracao, [&scanner](TConfiguracao &configuracao) {
-            configuracao.UltimoScannerUtilizado = scanner;
-        });
-    } catch (const EConfiguracaoNaoGravada &) {
-        // Only the choice for the next time is lost: the user is told why,
-        // and the list keeps the scanner for this capture.
-        TWumoApplication::HandleCurrentException();
-    }
+    // Only the choice for the next time can be lost: the list keeps the
+    // scanner for this capture.
+    AlterarConfiguracaoOuAvisar(*FConfiguracao, [&scanner](TConfiguracao &configuracao) {
+        configuracao.UltimoScannerUtilizado = scanner;
+    });
 }
 
 void TfrmPasso2::AtualizarControles() {
