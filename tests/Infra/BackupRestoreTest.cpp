@@ -1,6 +1,5 @@
 #include <cerrno>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -8,10 +7,8 @@
 
 #include <zlib.h>
 
-#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,34 +33,16 @@
 #include "Infra/TZipWriter.h"
 #include "PlanoDeRenomeacoes.h"
 #include "ProgramaComDados.h"
+#include "RestauracaoInterrompida.h"
 #include "TempDatabase.h"
 #include "TempProgramFolder.h"
 #include "TestFiles.h"
 
 namespace {
 
-using TTree = std::map<QString, QByteArray>;
-
 const QString kFalhaRestore = QStringLiteral("Falha ao realizar a restauração da cópia de segurança! ");
-const QString kAnterioresNoLugar = QStringLiteral("\n\nOs dados anteriores continuam no lugar.");
 const QString kImagem1 = QStringLiteral("F0000001 - S00001.jpg");
 const QString kImagem2 = QStringLiteral("F0000002 - S00001.jpg");
-
-QByteArray Hash(const QByteArray &bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-// Every folder and file below root, files with the hash of their content.
-TTree Tree(const QString &root) {
-    TTree tree;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        tree[QDir(root).relativeFilePath(path)] = it.fileInfo().isDir() ? QByteArray("<pasta>") : FileSha256(path);
-    }
-    return tree;
-}
 
 // Runs a command in folder; a failing command raises with what it printed.
 QString RunCommand(const QString &program, const QStringList &arguments, const QString &folder = {}) {
@@ -332,7 +311,7 @@ TEST_F(BackupRestoreTest, ABackUpRestoresTheDatabaseAndTheImagesItHeld) {
     Restore(archive);
 
     EXPECT_EQ(QStringLiteral("Processo de restauração da cópia de segurança finalizado!"), LastBox());
-    const TTree tree = Tree(FFolder.Path());
+    const TTree tree = Arvore(FFolder.Path());
     const TTree expected{{QStringLiteral("Avaliacoes"), "<pasta>"},
                          {QStringLiteral("Avaliacoes/") + kImagem1, Hash("imagem um")},
                          {QStringLiteral("Avaliacoes/") + kImagem2, Hash("imagem dois")},
@@ -435,7 +414,7 @@ protected:
 
 TEST_P(RefusedArchive, LeavesTheProgramFolderAsItWas) {
     const QString archive = Archive();
-    const TTree before = Tree(FFolder.Path());
+    const TTree before = Arvore(FFolder.Path());
 
     Restore(archive, rmSim, GetParam().Limites);
 
@@ -443,7 +422,7 @@ TEST_P(RefusedArchive, LeavesTheProgramFolderAsItWas) {
         kFalhaRestore + QString::fromUtf8(GetParam().Reason).replace(QStringLiteral("%1"), archive);
     EXPECT_EQ(expected, LastBox().left(expected.size()));
     EXPECT_EQ(tmErro, FMensagens->Boxes().back().Tipo);
-    EXPECT_EQ(before, Tree(FFolder.Path()));
+    EXPECT_EQ(before, Arvore(FFolder.Path()));
     EXPECT_EQ(30, FConnection->GetModelVersion());
     EXPECT_TRUE(LastBox().endsWith(kAnterioresNoLugar)) << LastBox().toStdString();
     const QString reason = LastBox().mid(kFalhaRestore.size()).chopped(kAnterioresNoLugar.size());
@@ -559,12 +538,12 @@ TEST_F(BackupRestoreTest, DataOutsideTheProgramFolderIsStoredUnderItsOwnName) {
     Backup(archive);
     EXPECT_EQ((QStringList{QStringLiteral("Fora.dat"), QStringLiteral("Imagens/a.jpg")}), ZipEntries(archive));
 
-    const TTree before = Tree(dados);
+    const TTree before = Arvore(dados);
     WriteFileBytes(dados + QStringLiteral("/Imagens/a.jpg"), "mudou");
     Restore(archive);
 
     EXPECT_EQ(QStringLiteral("Processo de restauração da cópia de segurança finalizado!"), LastBox());
-    EXPECT_EQ(before, Tree(dados));
+    EXPECT_EQ(before, Arvore(dados));
 }
 
 TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedOnlyByACompleteOne) {
@@ -619,7 +598,7 @@ TEST_F(BackupRestoreTest, WithoutTheUsersDataFolderTheTrashIsMadeAndTheWorkingDi
     const QString archive = Fora(QStringLiteral("copia.bwumo"));
     Backup(archive);
     const QByteArray database = FileSha256(FFolder.FilePath(QStringLiteral("Wumo.dat")));
-    const TTree images = Tree(FFolder.FilePath(QStringLiteral("Avaliacoes")));
+    const TTree images = Arvore(FFolder.FilePath(QStringLiteral("Avaliacoes")));
     const QString data = Fora(QStringLiteral("nao/existe"));
     qputenv("XDG_DATA_HOME", data.toUtf8());
     const QTemporaryDir working;
@@ -639,7 +618,7 @@ TEST_F(BackupRestoreTest, WithoutTheUsersDataFolderTheTrashIsMadeAndTheWorkingDi
         (QStringList{QStringLiteral("Avaliacoes"), QStringLiteral("Wumo.dat")}),
         QDir(trash + QStringLiteral("/files")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot));
     EXPECT_EQ(database, FileSha256(trash + QStringLiteral("/files/Wumo.dat")));
-    EXPECT_EQ(images, Tree(trash + QStringLiteral("/files/Avaliacoes")));
+    EXPECT_EQ(images, Arvore(trash + QStringLiteral("/files/Avaliacoes")));
     EXPECT_EQ(
         (QStringList{QStringLiteral("Avaliacoes.trashinfo"), QStringLiteral("Wumo.dat.trashinfo")}),
         QDir(trash + QStringLiteral("/info")).entryList(QDir::Files));
@@ -650,7 +629,7 @@ TEST_F(BackupRestoreTest,
     const QString archive = Fora(QStringLiteral("copia.bwumo"));
     Backup(archive);
     const QByteArray database = FileSha256(FFolder.FilePath(QStringLiteral("Wumo.dat")));
-    const TTree images = Tree(FFolder.FilePath(QStringLiteral("Avaliacoes")));
+    const TTree images = Arvore(FFolder.FilePath(QStringLiteral("Avaliacoes")));
     // A file where the data folder's parent should be.
     WriteFileBytes(Fora(QStringLiteral("arquivo")), "x");
     qputenv("XDG_DATA_HOME", Fora(QStringLiteral("arquivo/xdg")).toUtf8());
@@ -666,7 +645,7 @@ TEST_F(BackupRestoreTest,
             .arg(kept[0]),
         LastBox());
     EXPECT_EQ(database, FileSha256(kept[0] + QStringLiteral("/Wumo.dat")));
-    EXPECT_EQ(images, Tree(kept[0] + QStringLiteral("/Avaliacoes")));
+    EXPECT_EQ(images, Arvore(kept[0] + QStringLiteral("/Avaliacoes")));
     EXPECT_EQ(0700, FileMode(kept[0]));
     QStringList entries =
         QDir(FFolder.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -713,7 +692,7 @@ TEST_F(BackupRestoreTest,
 }
 
 TEST_F(BackupRestoreTest, AStagingFolderLeftWithoutAJournalKeepsItsOldDataInADatedFolderAndGoes) {
-    const TTree live = Tree(FFolder.Path());
+    const TTree live = Arvore(FFolder.Path());
     const QString staging = QStringLiteral(".wumo-restauracao-Ab12Cd/");
     FFolder.MakeFolder(staging + QStringLiteral("anterior/Avaliacoes"));
     FFolder.WriteFile(staging + QStringLiteral("anterior/Wumo.dat"), "banco anterior");
@@ -729,8 +708,8 @@ TEST_F(BackupRestoreTest, AStagingFolderLeftWithoutAJournalKeepsItsOldDataInADat
     EXPECT_EQ((TTree{{QStringLiteral("Avaliacoes"), "<pasta>"},
                      {QStringLiteral("Avaliacoes/a.jpg"), Hash("imagem anterior")},
                      {QStringLiteral("Wumo.dat"), Hash("banco anterior")}}),
-              Tree(kept[0]));
-    TTree after = Tree(FFolder.Path());
+              Arvore(kept[0]));
+    TTree after = Arvore(FFolder.Path());
     std::erase_if(after, [&](const auto &entry) {
         return entry.first.startsWith(QFileInfo(kept[0]).fileName());
     });
@@ -749,18 +728,18 @@ TEST_F(BackupRestoreTest, AStartLeavesFoldersNamedNearlyLikeAStagingFolder) {
         FFolder.MakeFolder(nome + QStringLiteral("/anterior"));
         FFolder.WriteFile(nome + QStringLiteral("/anterior/Wumo.dat"), "do usuário");
     }
-    const TTree antes = Tree(FFolder.Path());
+    const TTree antes = Arvore(FFolder.Path());
 
     TRecuperacaoDeRestauracao(FFolder.Path(), *FLogger).Executar();
 
-    EXPECT_EQ(antes, Tree(FFolder.Path()));
+    EXPECT_EQ(antes, Arvore(FFolder.Path()));
 }
 
 // A kill while the staging folder of a resolved swap was being discarded:
 // what is left of it goes, and the live data, whose staged twin is gone
 // already, stays where it is.
 TEST_F(BackupRestoreTest, AJournalOfAResolvedSwapOnlyDiscardsWhatIsLeftOfItsStaging) {
-    const TTree live = Tree(FFolder.Path());
+    const TTree live = Arvore(FFolder.Path());
     const QString staging = FFolder.FilePath(QStringLiteral(".wumo-restauracao-Ab12Cd"));
     FFolder.MakeFolder(QStringLiteral(".wumo-restauracao-Ab12Cd/anterior"));
     FFolder.WriteFile(QStringLiteral(".wumo-restauracao.json"),
@@ -772,7 +751,7 @@ TEST_F(BackupRestoreTest, AJournalOfAResolvedSwapOnlyDiscardsWhatIsLeftOfItsStag
 
     TRecuperacaoDeRestauracao(FFolder.Path(), *FLogger).Executar();
 
-    EXPECT_EQ(live, Tree(FFolder.Path()));
+    EXPECT_EQ(live, Arvore(FFolder.Path()));
 }
 
 // Where a restore killed just before its Nth rename leaves the journal, and
@@ -808,7 +787,7 @@ TEST_F(BackupRestoreTest, ARestoreKilledAtAnyRenameLeavesTheOldOrTheRestoredData
         {QStringLiteral("Avaliacoes"), "<pasta>"},
         {QStringLiteral("Avaliacoes/") + kImagem1, Hash("imagem um")},
         {QStringLiteral("Avaliacoes/") + kImagem2, Hash("imagem dois")},
-        {QStringLiteral("Wumo.dat"), FileSha256(FFolder.FilePath(QStringLiteral("Wumo.dat")))}};
+        {QStringLiteral("Wumo.dat"), HashDoArquivo(FFolder.FilePath(QStringLiteral("Wumo.dat")))}};
     const auto withoutConfiguration = [](TTree tree) {
         // The configuration, and what a kill in its save leaves.
         std::erase_if(tree, [](const auto &entry) {
@@ -823,7 +802,7 @@ TEST_F(BackupRestoreTest, ARestoreKilledAtAnyRenameLeavesTheOldOrTheRestoredData
     ASSERT_TRUE(QFile::remove(FFolder.FilePath(QStringLiteral("Avaliacoes/") + kImagem1)));
     FFolder.WriteFile(QStringLiteral("Avaliacoes/F0000003 - S00001.jpg"), "imagem tres");
     FConnection->Disconnect();
-    const TTree old = withoutConfiguration(Tree(FFolder.Path()));
+    const TTree old = withoutConfiguration(Arvore(FFolder.Path()));
 
     for (int n = 1;; ++n) {
         SCOPED_TRACE(n);
@@ -839,7 +818,7 @@ TEST_F(BackupRestoreTest, ARestoreKilledAtAnyRenameLeavesTheOldOrTheRestoredData
             // Past the last rename: the restore ran to its end.
             EXPECT_EQ(0, probe.exitCode()) << probe.readAllStandardError().toStdString();
             EXPECT_EQ(static_cast<int>(std::size(kKillPoints)) + 1, n);
-            EXPECT_EQ(restored, withoutConfiguration(Tree(folder)));
+            EXPECT_EQ(restored, withoutConfiguration(Arvore(folder)));
             break;
         }
         const KillPoint &point = kKillPoints[n - 1];
@@ -849,7 +828,7 @@ TEST_F(BackupRestoreTest, ARestoreKilledAtAnyRenameLeavesTheOldOrTheRestoredData
         FakeLogger logger;
         TRecuperacaoDeRestauracao(folder, logger).Executar();
 
-        EXPECT_EQ(point.Restored ? restored : old, withoutConfiguration(Tree(folder)));
+        EXPECT_EQ(point.Restored ? restored : old, withoutConfiguration(Arvore(folder)));
         if (point.Step != -2) {
             const QString done =
                 point.Restored ? QStringLiteral("Concluindo") : QStringLiteral("Desfazendo");
@@ -860,8 +839,8 @@ TEST_F(BackupRestoreTest, ARestoreKilledAtAnyRenameLeavesTheOldOrTheRestoredData
             // The data replaced is in the trash, every file of it.
             // (A kill inside the trash's move leaves its note behind, so the
             // next move may get a numbered name.)
-            QList<QByteArray> trash;
-            for (const auto &[path, hash] : Tree(root.filePath(QStringLiteral("xdg/Trash/files"))))
+            QStringList trash;
+            for (const auto &[path, hash] : Arvore(root.filePath(QStringLiteral("xdg/Trash/files"))))
                 trash << hash;
             for (const auto &[path, hash] : old)
                 EXPECT_TRUE(trash.contains(hash)) << path.toStdString();
@@ -902,7 +881,7 @@ TEST_P(RestoreWhoseUndoFails, EndsWithTheDatabaseClosedAndTheNextStartPutsTheOld
     const UndoFailure &failure = GetParam();
     const QString archive = Fora(QStringLiteral("copia.bwumo"));
     const QByteArray restored = BackupThenWork(archive);
-    const TTree before = Tree(FFolder.Path());
+    const TTree before = Arvore(FFolder.Path());
 
     QString message = QStringLiteral("<nenhuma exceção>");
     QString inner = QStringLiteral("<nenhuma exceção interna>");
@@ -947,7 +926,7 @@ TEST_P(RestoreWhoseUndoFails, EndsWithTheDatabaseClosedAndTheNextStartPutsTheOld
     FakeLogger logger;
     TRecuperacaoDeRestauracao(FFolder.Path(), logger).Executar();
 
-    EXPECT_EQ(before, Tree(FFolder.Path()));
+    EXPECT_EQ(before, Arvore(FFolder.Path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -969,7 +948,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BackupRestoreTest, AnUndoneRestoreWhoseJournalCannotBeClosedReopensTheOldDatabase) {
     const QString archive = Fora(QStringLiteral("copia.bwumo"));
     BackupThenWork(archive);
-    const TTree before = Tree(FFolder.Path());
+    const TTree before = Arvore(FFolder.Path());
 
     {
         PlanoDeRenomeacoes renames;
@@ -983,7 +962,7 @@ TEST_F(BackupRestoreTest, AnUndoneRestoreWhoseJournalCannotBeClosedReopensTheOld
         RenameFailure(QStringLiteral("Avaliacoes"), QStringLiteral("@/anterior/Avaliacoes"));
     EXPECT_EQ(QStringList{kFalhaRestore + failure + kAnterioresNoLugar}, RestoreFailureBoxes());
     EXPECT_EQ(30, FConnection->GetModelVersion());
-    TTree live = Tree(FFolder.Path());
+    TTree live = Arvore(FFolder.Path());
     std::erase_if(live, [](const auto &entry) {
         return entry.first.startsWith(QStringLiteral(".wumo-restauracao"));
     });
@@ -1002,7 +981,7 @@ TEST_F(BackupRestoreTest, AnUndoneRestoreWhoseJournalCannotBeClosedReopensTheOld
     FakeLogger logger;
     TRecuperacaoDeRestauracao(FFolder.Path(), logger).Executar();
 
-    EXPECT_EQ(before, Tree(FFolder.Path()));
+    EXPECT_EQ(before, Arvore(FFolder.Path()));
 }
 
 } // namespace
